@@ -14,20 +14,23 @@ namespace {
 template <class Entry>
 class Index {
 public:
-    explicit Index(std::initializer_list<std::span<const Entry>> tables) {
-        for (auto table : tables)
+    explicit Index(std::initializer_list<std::span<const Entry>> tables) : tables_(tables) {
+        for (auto table : tables_)
             for (const Entry& e : table) map_.emplace(e.name, &e);
     }
     const Entry* find(const std::string& name) const {
         auto it = map_.find(std::string_view(name));
         return it == map_.end() ? nullptr : it->second;
     }
+    // Every table entry, duplicates included (for the registration cross-check).
     template <class F>
     void each(F f) const {
-        for (auto& [name, e] : map_) f(name);
+        for (auto table : tables_)
+            for (const Entry& e : table) f(e.name);
     }
 
 private:
+    std::vector<std::span<const Entry>> tables_;
     std::unordered_map<std::string_view, const Entry*> map_;
 };
 

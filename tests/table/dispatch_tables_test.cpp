@@ -1,0 +1,54 @@
+// Every name an item table dispatches is a registered item of the same kind, and
+// no name is dispatched twice. (Once every area is built, every registered name is
+// dispatched too; until then the areas still being built dispatch nothing.)
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "frame/dispatch.h"
+#include "frame/item_lists.h"
+#include "host/codes.h"
+
+namespace {
+
+std::map<std::string, int> registered() {
+    std::map<std::string, int> kinds;
+    auto add = [&](auto names, int kind) {
+        for (auto n : names) EXPECT_TRUE(kinds.emplace(std::string(n), kind).second) << "registered twice: " << n;
+    };
+    add(frame::variableNames(), host::ItemKind::VARIABLE);
+    add(frame::commandNames(), host::ItemKind::COMMAND);
+    add(frame::menuNames(), host::ItemKind::MENU);
+    add(frame::methodNames(), host::ItemKind::METHOD);
+    for (const auto& r : frame::relationItems())
+        EXPECT_TRUE(kinds.emplace(std::string(r.name), r.kind).second) << "registered twice: " << r.name;
+    add(frame::itemArrayNames(), host::ItemKind::ITEM_ARRAY);
+    add(frame::collectionNames(), host::ItemKind::COLLECTION);
+    return kinds;
+}
+
+TEST(DispatchTables, RegistrationListsHaveTheDeviceDescriptionsCounts) {
+    EXPECT_EQ(frame::variableNames().size(), 566u);
+    EXPECT_EQ(frame::commandNames().size(), 30u);
+    EXPECT_EQ(frame::menuNames().size(), 81u);
+    EXPECT_EQ(frame::methodNames().size(), 87u);
+    EXPECT_EQ(frame::relationItems().size(), 129u);
+    EXPECT_EQ(frame::itemArrayNames().size(), 9u);
+    EXPECT_EQ(frame::collectionNames().size(), 22u);
+    EXPECT_EQ(registered().size(), 566u + 30 + 81 + 87 + 129 + 9 + 22);
+}
+
+TEST(DispatchTables, EveryDispatchedNameIsRegisteredWithItsKind) {
+    const auto kinds = registered();
+    std::set<std::pair<std::string, int>> seen;
+    for (const auto& d : frame::dispatchedNames()) {
+        auto it = kinds.find(std::string(d.name));
+        ASSERT_NE(it, kinds.end()) << "dispatched but not registered: " << d.name;
+        EXPECT_EQ(it->second, d.kind) << d.name;
+        EXPECT_TRUE(seen.emplace(std::string(d.name), d.kind).second) << "dispatched twice: " << d.name;
+    }
+}
+
+}  // namespace
