@@ -56,7 +56,8 @@ Cond And(Cond a, Cond b, Cond c, More... more) {
 Cond Not(Cond a);
 
 // Reads `var` once and answers its value as a whole number for a selection (switch);
-// Empty is 0; Null and non-integral values answer a value no case matches.
+// Empty is 0; Null and non-integral values answer a value no case matches; a value
+// that is no number (text, object) raises the type mismatch a comparison raises.
 std::int64_t Select(const Kernel& k, std::string_view var);
 inline constexpr std::int64_t kNoCase = INT64_MIN;
 

@@ -38,6 +38,7 @@ void ValidityIf(const Kernel& k, Var& Obj, const Cond& cond);
 // Class (get) and ClearVariableClass; then for each flag, in the order given,
 // Class (get) anew and Flag(flag) <- true.
 void Classes(const Kernel& k, const Model& cm, Var& Obj, std::initializer_list<std::int32_t> flags);
+void Classes(const Kernel& k, const Model& cm, Var& Obj, std::span<const std::int32_t> flags);
 // ClearHandling, then the flags named.
 void HandlingRead(const Kernel& k, const Model& cm, Var& Obj);
 void HandlingWrite(const Kernel& k, const Model& cm, Var& Obj);
@@ -91,8 +92,15 @@ void EnumHead(Var& Obj, std::int16_t size, std::int32_t maxEnum);
 // then EnumEntry(v) <- entry on the type object).
 void AddEntries(Var& Obj, std::span<const Entry> entries);
 void AddEntries(Var& Obj, std::initializer_list<Entry> entries);
+// The description of the entry `value` of the code-table variable `carrier`, read
+// now: a variable read up to the variable object (new reference, Init,
+// LookupVariable), then AsItem, AsVariable, Type (get), EnumEntry(value) (get) and
+// Description (get). Looked up afresh on every call; a missing carrier or entry
+// raises the platform error.
+std::string BorrowedText(const Kernel& k, std::int32_t value, std::string_view carrier);
 // An entry whose description is borrowed from the entry `value` of the code-table
-// variable `carrier`, read at the time of the computation.
+// variable `carrier`, read at the time of the computation: a new DDEnumEntry,
+// Value, the borrowed text as Description, Help "", EnumEntry(value) <- entry.
 void AddBorrowedEntry(const Kernel& k, Var& Obj, std::int32_t value, std::string_view carrier);
 // INDEX: TypeCode 6, Size, the indexed item array and its element indexes.
 void TypeIndex(const Kernel& k, Var& Obj, std::int16_t size, std::string_view itemArray);

@@ -22,13 +22,31 @@ bool SilSequenceCondition(const Kernel& k);
 // A SIL confirmation sequence is running (four nested tests).
 bool SilSequenceActiveCondition(const Kernel& k);
 
-// The variant for the SIL lock variables.
+// The validity group built on SilSequenceCondition: Validity <- true, then the
+// condition's value (two or three reads of OperatingMode, then ConfigurationType).
+void SilSequenceValidityGroup(const Kernel& k, Var& Obj);
+
+// The variant for the SIL lock variables: READ and WRITE while the lock switch is
+// off (0) and SIL mode is allowed (1), else READ only. It has two forms:
+//   Local  (SilLock_local): SwitchStatus = 0 And SilModeAllowed = 1, both read;
+//   Device (SilLock):       SwitchStatus_DIAG, and SilModeAllowed only when the
+//                           switch reads 0.
+enum class SilLockForm { Local, Device };
+model::Access SilLockWriteLockAccess(const Kernel& k, SilLockForm form);
+void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj, SilLockForm form);
+// Without a form: the local form (SilLock_local). SilLock must name
+// SilLockForm::Device.
 model::Access SilLockWriteLockAccess(const Kernel& k);
 void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj);
 
-// Service access.
+// Service access: SWLock = the service code Or PrintActivate > 0 (both read,
+// SWLock first).
 bool ServiceAccessCondition(const Kernel& k);
-// The validity of the SIL lock variables.
+// The validity of the SIL lock variables: false only while service access is
+// granted and Pressure1InputInversion is 1 (read only with service access).
 bool SilLockValidity(const Kernel& k);
+// The validity group of SilLock_local and SilLock: Validity <- true, then
+// SilLockValidity.
+void SilLockValidityGroup(const Kernel& k, Var& Obj);
 
 }  // namespace rules
