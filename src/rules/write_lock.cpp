@@ -78,12 +78,6 @@ void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj, SilLockFor
     model::SetAccess(Obj, SilLockWriteLockAccess(k, form));
 }
 
-Access SilLockWriteLockAccess(const Kernel& k) { return SilLockWriteLockAccess(k, SilLockForm::Local); }
-
-void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj) {
-    SilLockWriteLockRule(k, cm, Obj, SilLockForm::Local);
-}
-
 // ---------------------------------------------------------------- service access
 
 bool ServiceAccessCondition(const Kernel& k) {

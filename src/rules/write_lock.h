@@ -34,10 +34,6 @@ void SilSequenceValidityGroup(const Kernel& k, Var& Obj);
 enum class SilLockForm { Local, Device };
 model::Access SilLockWriteLockAccess(const Kernel& k, SilLockForm form);
 void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj, SilLockForm form);
-// Without a form: the local form (SilLock_local). SilLock must name
-// SilLockForm::Device.
-model::Access SilLockWriteLockAccess(const Kernel& k);
-void SilLockWriteLockRule(const Kernel& k, const Model& cm, Var& Obj);
 
 // Service access: SWLock = the service code Or PrintActivate > 0 (both read,
 // SWLock first).

@@ -380,17 +380,12 @@ TEST(SilLockWriteLockRule, LocalFormReadsBothInputsAlways) {
     fx::FixtureHost host;
     auto obj = host.var("tag");
     for (const auto& c : cases) {
-        for (bool explicitForm : {false, true}) {
-            host.set("SwitchStatus", c.sw);
-            host.set("SilModeAllowed", c.sma);
-            host.clearTrace();
-            if (explicitForm)
-                rules::SilLockWriteLockRule(host.kernel(), host.model(), obj, rules::SilLockForm::Local);
-            else
-                rules::SilLockWriteLockRule(host.kernel(), host.model(), obj);
-            EXPECT_EQ(host.reads(), (Names{"SwitchStatus", "SilModeAllowed"})) << c.sw << c.sma;
-            EXPECT_EQ(callsOn(host, "tag"), handlingCalls(c.outcome)) << c.sw << c.sma;
-        }
+        host.set("SwitchStatus", c.sw);
+        host.set("SilModeAllowed", c.sma);
+        host.clearTrace();
+        rules::SilLockWriteLockRule(host.kernel(), host.model(), obj, rules::SilLockForm::Local);
+        EXPECT_EQ(host.reads(), (Names{"SwitchStatus", "SilModeAllowed"})) << c.sw << c.sma;
+        EXPECT_EQ(callsOn(host, "tag"), handlingCalls(c.outcome)) << c.sw << c.sma;
     }
 }
 

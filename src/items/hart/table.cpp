@@ -1,7 +1,100 @@
+#include "items/hart/hart.h"
 #include "items/tables.h"
 
 namespace items {
 
-std::span<const model::VariableEntry> hartVariables() { return {}; }
+namespace {
+
+using namespace items::hart;
+
+// The variables of the HART area, in declaration order.
+constexpr model::VariableEntry kHartVariables[] = {
+    {"KyrDeviceType", VarAttrs_KyrDeviceType, VarValidity_KyrDeviceType},
+    {"KyrDeviceVersion", VarAttrs_KyrDeviceVersion, VarValidity_KyrDeviceVersion},
+    {"KyrDeviceNameLong", VarAttrs_KyrDeviceNameLong, VarValidity_KyrDeviceNameLong},
+    {"KyrDeviceNameShort", VarAttrs_KyrDeviceNameShort, VarValidity_KyrDeviceNameShort},
+    {"RecallixEventIDs", VarAttrs_RecallixEventIDs, VarValidity_RecallixEventIDs},
+    {"RecallixResetIDs", VarAttrs_RecallixResetIDs, VarValidity_RecallixResetIDs},
+    {"RecallixDownloadIDs", VarAttrs_RecallixDownloadIDs, VarValidity_RecallixDownloadIDs},
+    {"transfer_function_code", VarAttrs_transfer_function_code, VarValidity_transfer_function_code},
+    {"burst_mode_control_code", VarAttrs_burst_mode_control_code, VarValidity_burst_mode_control_code},
+    {"response_code", VarAttrs_response_code, VarValidity_response_code},
+    {"comm_status", VarAttrs_comm_status, VarValidity_comm_status},
+    {"device_status", VarAttrs_device_status, VarValidity_device_status},
+    {"manufacturer_id", VarAttrs_manufacturer_id, VarValidity_manufacturer_id},
+    {"device_type", VarAttrs_device_type, VarValidity_device_type},
+    {"request_preambles", VarAttrs_request_preambles, VarValidity_request_preambles},
+    {"universal_revision", VarAttrs_universal_revision, VarValidity_universal_revision},
+    {"transmitter_revision", VarAttrs_transmitter_revision, VarValidity_transmitter_revision},
+    {"software_revision", VarAttrs_software_revision, VarValidity_software_revision},
+    {"hardware_revision", VarAttrs_hardware_revision, VarValidity_hardware_revision},
+    {"physical_signaling_code", VarAttrs_physical_signaling_code, VarValidity_physical_signaling_code},
+    {"device_flags", VarAttrs_device_flags, VarValidity_device_flags},
+    {"device_id", VarAttrs_device_id, VarValidity_device_id},
+    {"polling_address", VarAttrs_polling_address, VarValidity_polling_address},
+    {"tag", VarAttrs_tag, VarValidity_tag},
+    {"message", VarAttrs_message, VarValidity_message},
+    {"descriptor", VarAttrs_descriptor, VarValidity_descriptor},
+    {"date", VarAttrs_date, VarValidity_date},
+    {"write_protect", VarAttrs_write_protect, VarValidity_write_protect},
+    {"private_label_distributor", VarAttrs_private_label_distributor, VarValidity_private_label_distributor},
+    {"final_assembly_number", VarAttrs_final_assembly_number, VarValidity_final_assembly_number},
+    {"xmtr_specific_status_0", VarAttrs_xmtr_specific_status_0, VarValidity_xmtr_specific_status_0},
+    {"xmtr_specific_status_1", VarAttrs_xmtr_specific_status_1, VarValidity_xmtr_specific_status_1},
+    {"xmtr_specific_status_2", VarAttrs_xmtr_specific_status_2, VarValidity_xmtr_specific_status_2},
+    {"xmtr_specific_status_3", VarAttrs_xmtr_specific_status_3, VarValidity_xmtr_specific_status_3},
+    {"xmtr_specific_status_4", VarAttrs_xmtr_specific_status_4, VarValidity_xmtr_specific_status_4},
+    {"xmtr_specific_status_5", VarAttrs_xmtr_specific_status_5, VarValidity_xmtr_specific_status_5},
+    {"xmtr_specific_status_6", VarAttrs_xmtr_specific_status_6, VarValidity_xmtr_specific_status_6},
+    {"xmtr_specific_status_7", VarAttrs_xmtr_specific_status_7, VarValidity_xmtr_specific_status_7},
+    {"xmtr_specific_status_8", VarAttrs_xmtr_specific_status_8, VarValidity_xmtr_specific_status_8},
+    {"xmtr_specific_status_9", VarAttrs_xmtr_specific_status_9, VarValidity_xmtr_specific_status_9},
+    {"xmtr_specific_status_10", VarAttrs_xmtr_specific_status_10, VarValidity_xmtr_specific_status_10},
+    {"xmtr_specific_status_11", VarAttrs_xmtr_specific_status_11, VarValidity_xmtr_specific_status_11},
+    {"xmtr_specific_status_12", VarAttrs_xmtr_specific_status_12, VarValidity_xmtr_specific_status_12},
+    {"xmtr_specific_status_13", VarAttrs_xmtr_specific_status_13, VarValidity_xmtr_specific_status_13},
+    {"xmtr_specific_status_14", VarAttrs_xmtr_specific_status_14, VarValidity_xmtr_specific_status_14},
+    {"xmtr_specific_status_15", VarAttrs_xmtr_specific_status_15, VarValidity_xmtr_specific_status_15},
+    {"xmtr_specific_status_16", VarAttrs_xmtr_specific_status_16, VarValidity_xmtr_specific_status_16},
+    {"response_preambles", VarAttrs_response_preambles, VarValidity_response_preambles},
+    {"burst_command_number", VarAttrs_burst_command_number, VarValidity_burst_command_number},
+    {"burst_mode_select", VarAttrs_burst_mode_select, VarValidity_burst_mode_select},
+    {"transmitter_variable_code_1", VarAttrs_transmitter_variable_code_1, VarValidity_transmitter_variable_code_1},
+    {"transmitter_variable_code_2", VarAttrs_transmitter_variable_code_2, VarValidity_transmitter_variable_code_2},
+    {"transmitter_variable_code_3", VarAttrs_transmitter_variable_code_3, VarValidity_transmitter_variable_code_3},
+    {"transmitter_variable_code_4", VarAttrs_transmitter_variable_code_4, VarValidity_transmitter_variable_code_4},
+    {"output_transfer_function", VarAttrs_output_transfer_function, VarValidity_output_transfer_function},
+    {"dummy_unit", VarAttrs_dummy_unit, VarValidity_dummy_unit},
+    {"variable_array_index_1", VarAttrs_variable_array_index_1, VarValidity_variable_array_index_1},
+    {"variable_array_index_dynamic", VarAttrs_variable_array_index_dynamic, VarValidity_variable_array_index_dynamic},
+    {"SilLockStatus_DIAGNOSTIC", VarAttrs_SilLockStatus_DIAGNOSTIC, VarValidity_SilLockStatus_DIAGNOSTIC},
+    {"__QRV__abort_process", VarAttrs___QRV__abort_process, VarValidity___QRV__abort_process},
+    {"isOnlineLocal", VarAttrs_isOnlineLocal, VarValidity_isOnlineLocal},
+    {"isDownloadActive", VarAttrs_isDownloadActive, VarValidity_isDownloadActive},
+    {"isUploadActive", VarAttrs_isUploadActive, VarValidity_isUploadActive},
+    {"dummy_float", VarAttrs_dummy_float, VarValidity_dummy_float},
+    {"is_SilPasswordStart", VarAttrs_is_SilPasswordStart, VarValidity_is_SilPasswordStart},
+    {"PrintActivate", VarAttrs_PrintActivate, VarValidity_PrintActivate},
+    {"company_identification_code", VarAttrs_company_identification_code, VarValidity_company_identification_code},
+    {"write_protect_code", VarAttrs_write_protect_code, VarValidity_write_protect_code},
+    {"flag_assignment", VarAttrs_flag_assignment, VarValidity_flag_assignment},
+    {"physical_signaling_codes", VarAttrs_physical_signaling_codes, VarValidity_physical_signaling_codes},
+    {"SilLock_local", VarAttrs_SilLock_local, VarValidity_SilLock_local},
+    {"__QRV__DynAvailTime", VarAttrs___QRV__DynAvailTime, VarValidity___QRV__DynAvailTime},
+    {"__QRV__StaticAvailTime", VarAttrs___QRV__StaticAvailTime, VarValidity___QRV__StaticAvailTime},
+    {"__QRV__RefreshOnConnect", VarAttrs___QRV__RefreshOnConnect, VarValidity___QRV__RefreshOnConnect},
+    {"__QRV__InterfaceVersion", VarAttrs___QRV__InterfaceVersion, VarValidity___QRV__InterfaceVersion},
+    {"isOnlineFirst", VarAttrs_isOnlineFirst, VarValidity_isOnlineFirst},
+    {"QRVsingleStorage___DTMvisibility", VarAttrs_QRVsingleStorage___DTMvisibility, VarValidity_QRVsingleStorage___DTMvisibility},
+    {"MetaDeviceType", VarAttrs_MetaDeviceType, VarValidity_MetaDeviceType},
+    {"__QRV__INVOKEFUNCTIONID", VarAttrs___QRV__INVOKEFUNCTIONID, VarValidity___QRV__INVOKEFUNCTIONID},
+    {"RESETING_LOCAL", VarAttrs_RESETING_LOCAL, VarValidity_RESETING_LOCAL},
+    {"parDisplayHidden", VarAttrs_parDisplayHidden, VarValidity_parDisplayHidden},
+    {"__QRV__DTM_is_online", VarAttrs___QRV__DTM_is_online, VarValidity___QRV__DTM_is_online},
+};
+
+}  // namespace
+
+std::span<const model::VariableEntry> hartVariables() { return kHartVariables; }
 
 }  // namespace items
