@@ -1,0 +1,92 @@
+#pragma once
+// The request machinery that every host object shares: which request is running,
+// the trace of the host calls the component makes during it, its variable reads and
+// diagnostics lines, and fault injection.
+//
+// Every operation of a host interface starts with Context::call. Outside a request
+// (the embedding program setting things up or reading results) nothing is counted
+// or traced. Inside one, the call is counted; it is written to the trace when the
+// request traces, and it fails with plat::Error when its number is the one the
+// request injects a fault at. QueryInterface, AddRef and Release are not host
+// calls in this sense and are never counted.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plat/error.h"
+
+#include "plat/variant.h"
+
+namespace refhost {
+
+class ItemBase;
+
+// What the host objects need of the host that made them.
+class Engine {
+public:
+    // The current value of the variable `name` (Empty when never set).
+    virtual plat::Variant value(const std::string& name) const = 0;
+    // Computes `item` as a request of its own when it was never computed, the
+    // component is waiting on the host, and the item is not being computed already.
+    virtual void computeOnFirstUse(ItemBase& item) = 0;
+
+protected:
+    ~Engine() = default;
+};
+
+// One request: what the component did between the host's call into the data model
+// and its return.
+struct Request {
+    std::string operation;                // "ComputeVarAttrs", "Registration", ...
+    bool trace = false;                   // collect `calls`
+    std::optional<std::size_t> failAt;    // 1-based number of the host call that fails
+    std::size_t count = 0;                // host calls made so far
+    std::vector<std::string> calls;       // trace text of each host call (when tracing)
+    std::vector<std::string> reads;       // names passed to IKernel.LookupVariable
+    std::vector<std::string> messages;    // lines written to the diagnostics log
+};
+
+class Context {
+public:
+    // The host's inner state; null once the Host is gone (objects that the component
+    // leaked may outlive it).
+    Engine* engine = nullptr;
+    // Running requests, innermost last. A computation on first use is a request of
+    // its own pushed above the one that caused it.
+    std::vector<Request*> requests;
+
+    Request* current() const { return requests.empty() ? nullptr : requests.back(); }
+
+    // Counts one host call `op` (as "IDDVariable.put_Label"); `args` renders its
+    // arguments and is only run when the text is needed.
+    template <class F>
+    void call(std::string_view op, F&& args) {
+        Request* r = current();
+        if (!r) return;
+        std::size_t n = ++r->count;
+        bool fail = r->failAt && *r->failAt == n;
+        if (!r->trace && !fail) return;
+        std::string text(op);
+        text += '(';
+        text += args();
+        text += ')';
+        land(*r, n, std::move(text), fail);
+    }
+    void call(std::string_view op) {
+        call(op, [] { return std::string(); });
+    }
+    // Counts the creation of a host object through the class registry ("new DDTypeInfo").
+    void creation(std::string_view className);
+
+private:
+    [[noreturn]] static void fault(std::size_t n, const std::string& text);
+    void land(Request& r, std::size_t n, std::string text, bool fail);
+};
+
+using ContextPtr = std::shared_ptr<Context>;
+
+}  // namespace refhost

@@ -1,0 +1,200 @@
+#pragma once
+// The reference host: an in-memory implementation of every host interface that the
+// component calls (method runs excepted, for now), built to test the component
+// through its module's entry points as a real host would use it.
+//
+// A Host owns the component model (item collection and diagnostics log), the
+// kernel, the host's CommandList and RelationList, and the variables' values. While
+// it exists, the host classes (host::kHostClasses) are registered in the process's
+// plat::ClassRegistry, so the component creates this host's objects. With several
+// Host objects alive, the one made last serves the class registry.
+//
+// Requests. Every call into the data model runs as a request (registerAll, compute,
+// run). A request counts the host calls the component makes; it can trace them, and
+// it can inject a fault at the N-th one. A request answers a RequestRecord with
+// what happened; a failure of the component's call (an error raised by the
+// component, or reaching it from a host call) is caught and reported there.
+//
+// Host choices that the component relies on:
+//  - Before each attribute computation of a variable the host gives it a new,
+//    empty type object; before each computation of a command an empty transaction
+//    list. Menus, relations, arrays and collections are rebuilt by the component.
+//  - Items the component looks into before the host ever computed them are computed
+//    on first use: a variable whose type another computation reads (borrowed entry
+//    texts), an item array or collection looked up through the kernel, or whose
+//    elements an INDEX type walks. Such a computation is a request of its own (its
+//    calls, reads, messages and faults do not count in the request that caused
+//    it); it runs once, and never for an item that is being computed.
+//  - Values are stored exactly as the embedding program sets them; an unset value
+//    is Empty.
+//  - Lookups: IKernel.Lookup{Variable,ItemArray,Collection,Method} find the item
+//    registered (last) under the reference's name and kind, and answer Nothing for
+//    an unknown name or another kind. LookupElement answers the registered item
+//    that the first element with the index refers to: an integral, Single or
+//    Double index matches numerically (a Long 65537 does not match 1); Empty,
+//    Null and text select no element; an element without reference, or with a
+//    reference to an unregistered item, answers Nothing. LookupMember likewise by
+//    the exact member name (a String).
+//  - The host checks what it is handed: a flag index outside its set, a list
+//    position outside the list (Before beyond Count + 1, After other than 0),
+//    Nothing added to a list or stored as an entry, and an item registered under
+//    a reference of another kind or none raise plat::Error (E_INVALIDARG or
+//    E_POINTER) instead of being stored.
+//
+// Trace format (RequestRecord::calls): one text per host call, in call order:
+//   "IDDVariable.put_Label(\"MAX. FLOW\")"   interface.operation(arguments)
+//   "new DDTypeInfo"                          creation through the class registry
+//   "IKernel.LookupVariable(SWLock)"          kernel lookups name the item unquoted
+//   "IKernel.LookupElement(dynamic_variables, Integer 1)"
+// Arguments: strings quoted (JSON escapes), numbers plain (Booleans as -1/0),
+// Variants as "<Type> <value>" ("Integer 1", "Long 80573", "Double 0.5",
+// "String \"x\"", "Empty", "Null", "Boolean True"), objects by host class
+// ("DDTypeInfo", "DDItemRef(SWLock, 0)", "DDVariable(SWLock)"), "Nothing" for an
+// empty object. QueryInterface, AddRef and Release are never listed or counted.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/component.h"
+#include "plat/platform.h"
+#include "refhost/objects.h"
+
+namespace refhost {
+
+// A registered item or a list entry: item name and ItemKind.
+struct ItemInfo {
+    std::string name;
+    std::int32_t kind = 0;
+    friend bool operator==(const ItemInfo&, const ItemInfo&) = default;
+};
+
+// A failure, as plat::Error carries it.
+struct ErrorInfo {
+    plat::HResult code = 0;
+    std::string source;
+    std::string description;
+};
+
+struct RequestOptions {
+    bool trace = false;                 // collect RequestRecord::calls
+    std::optional<std::size_t> failAt = std::nullopt;  // fail the host call with this 1-based number
+};
+
+// What happened during one request.
+struct RequestRecord {
+    std::string name;        // the item ("" for registration and run())
+    std::int32_t kind = -1;  // its ItemKind (-1 when none)
+    std::string operation;   // "ComputeVarAttrs", "InitCommands", ...
+    std::size_t callCount = 0;           // host calls made (as counted for failAt)
+    std::vector<std::string> calls;      // trace, when RequestOptions::trace
+    std::vector<std::string> reads;      // names passed to IKernel.LookupVariable, in order
+    std::vector<std::string> messages;   // diagnostics lines written
+    std::optional<ErrorInfo> error;      // the failure of the component's call
+    std::optional<plat::VBool> validity; // the answer of a validity operation
+    bool ok() const { return !error; }
+};
+
+// Which operation a request on one item runs.
+enum class Operation {
+    Attributes,  // the attribute operation of the item's kind (ComputeVarAttrs, ComputeCmdAttrs, ...)
+    VarType,     // ComputeVarType (variables only)
+    Validity,    // ComputeVarValidity / ComputeMethodValidity (variables and methods only)
+};
+
+class Host {
+public:
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Number of host objects alive in the process: after a Host is destroyed and
+    // everything the embedding program held is released, 0 means the component
+    // kept no reference to a host object.
+    static std::size_t liveObjects();
+
+    // ---------------------------------------------------------------- the component
+    // Loads the module and creates its data model through the module's class factory.
+    // Raises plat::Error when the module cannot load or has no data model class.
+    void loadModule(const std::string& path);
+    // The loaded module, or nullptr.
+    const plat::Module* module() const;
+    // Serves the given data model instead of the module's (or none).
+    void setDataModel(plat::Ptr<host::IDDDataModel> dataModel);
+    plat::Ptr<host::IDDDataModel> dataModel() const;
+    // A new KernelInformation instance from the loaded module.
+    plat::Ptr<host::IKernelInformation> createKernelInformation() const;
+
+    // ---------------------------------------------------------------- registration
+    // One request that calls the eight registration operations in interface order:
+    // InitVariables, InitCommands, InitCollections, InitMenus, InitEditDisplays,
+    // InitMethods, InitRelations, InitArrays. Stops at the first failure; the
+    // record's operation then names the failing one.
+    RequestRecord registerAll(const RequestOptions& options = {});
+    // The registered items, in registration order.
+    std::vector<ItemInfo> items() const;
+    // The entries of the host's CommandList and RelationList, in list order.
+    std::vector<ItemInfo> commandList() const;
+    std::vector<ItemInfo> relationList() const;
+    // The ItemKind of the item registered last under `name`, if any.
+    std::optional<std::int32_t> kindOf(const std::string& name) const;
+
+    // ---------------------------------------------------------------- values
+    void setValue(const std::string& name, plat::Variant value);
+    void clearValue(const std::string& name);
+    plat::Variant value(const std::string& name) const;  // Empty when unset
+
+    // ---------------------------------------------------------------- requests
+    // One request on the registered item `name`: the operation fitting its kind.
+    // Raises plat::Error (E_INVALIDARG) for a name that is not registered or an
+    // operation the kind does not have, E_UNEXPECTED without a data model.
+    RequestRecord compute(const std::string& name, const RequestOptions& options = {},
+                          Operation operation = Operation::Attributes);
+    // Runs `body` (calls into the data model made by the caller) as one request.
+    RequestRecord run(const std::string& operation, const std::function<void()>& body,
+                      const RequestOptions& options = {});
+    // Computes `name` (one attribute request) and answers its JSON: the item's
+    // attributes as the host holds them, with "reads", "calls" and "messages" when
+    // `trace`, and "error" when the request failed.
+    nlohmann::ordered_json describe(const std::string& name, bool trace = false);
+    // The JSON of the item's attributes as the host holds them now (no request).
+    nlohmann::ordered_json itemJson(const std::string& name) const;
+    // Requests the host ran to compute items on first use, in order.
+    const std::vector<RequestRecord>& firstUseRequests() const;
+
+    // ---------------------------------------------------------------- host objects
+    plat::Ptr<host::IKernel> kernel() const;
+    plat::Ptr<host::IComponentModel> componentModel() const;
+    plat::Ptr<host::IDDItemRefList> commandListObject() const;
+    plat::Ptr<host::IDDItemRefList> relationListObject() const;
+    // Every line written to the diagnostics log, in order.
+    const std::vector<std::string>& diagnostics() const;
+    // The host object of the item registered last under `name`, or nullptr.
+    ItemBase* item(const std::string& name) const;
+    template <class T>
+    T* itemAs(const std::string& name) const {
+        return dynamic_cast<T*>(item(name));
+    }
+    // The request context shared by this host's objects.
+    const ContextPtr& context() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// ---------------------------------------------------------------- JSON pieces
+// {"type":"Integer","value":15}; Empty and Null carry "value": null, Booleans
+// true/false, non-finite numbers "NaN", "Infinity", "-Infinity", objects their
+// trace name.
+nlohmann::ordered_json typedValue(const plat::Variant& v);
+// {"name","kind"} of a reference, null for Nothing.
+nlohmann::ordered_json refJson(const plat::Ptr<host::IDDItemRef>& ref);
+
+}  // namespace refhost
