@@ -1,7 +1,106 @@
+#include "items/pressure/pressure.h"
 #include "items/tables.h"
 
 namespace items {
 
-std::span<const model::VariableEntry> pressureVariables() { return {}; }
+namespace {
+
+#define QRV_PRESSURE_ENTRY(item) {#item, &pressure::VarAttrs_##item, &pressure::VarValidity_##item}
+
+// The variables of the pressure area, in the order of their registration.
+constexpr model::VariableEntry kPressureVariables[] = {
+    QRV_PRESSURE_ENTRY(ActivePressure1Damping),
+    QRV_PRESSURE_ENTRY(Pressure1Damping),
+    QRV_PRESSURE_ENTRY(Pressure1LowerCalWritten),
+    QRV_PRESSURE_ENTRY(Pressure1LowerCalMeasured),
+    QRV_PRESSURE_ENTRY(Pressure1UpperCalWritten),
+    QRV_PRESSURE_ENTRY(Pressure1UpperCalMeasured),
+    QRV_PRESSURE_ENTRY(Pressure1InstallOffset),
+    QRV_PRESSURE_ENTRY(Pressure1AcceptInstallOffset),
+    QRV_PRESSURE_ENTRY(Pressure1UserLowLimit),
+    QRV_PRESSURE_ENTRY(Pressure1UserHighLimit),
+    QRV_PRESSURE_ENTRY(Pressure1SimulationValue),
+    QRV_PRESSURE_ENTRY(Pressure1Unit),
+    QRV_PRESSURE_ENTRY(Pressure1AfterCalibration),
+    QRV_PRESSURE_ENTRY(Pressure1AfterSensor),
+    QRV_PRESSURE_ENTRY(Pressure1AfterDamping),
+    QRV_PRESSURE_ENTRY(Pressure1AfterDamping_DIGITAL_VALUE),
+    QRV_PRESSURE_ENTRY(Pressure1AfterDamping_DIAG),
+    QRV_PRESSURE_ENTRY(Pressure1AcceptZeroInstallOffset),
+    QRV_PRESSURE_ENTRY(Temperature1UserLowLimit),
+    QRV_PRESSURE_ENTRY(Temperature1UserHighLimit),
+    QRV_PRESSURE_ENTRY(TemperatureUnit),
+    QRV_PRESSURE_ENTRY(MeasuredTemperature1),
+    QRV_PRESSURE_ENTRY(MeasuredTemperature1_DIGITAL_VALUE),
+    QRV_PRESSURE_ENTRY(MeasuredTemperature3),
+    QRV_PRESSURE_ENTRY(DeviceTypeVeradyn),
+    QRV_PRESSURE_ENTRY(ProcessFlangeGasketMaterial),
+    QRV_PRESSURE_ENTRY(ProcessConnectionModel),
+    QRV_PRESSURE_ENTRY(ProcessConnectionMaterialPositive),
+    QRV_PRESSURE_ENTRY(ProcessConnectionMaterialNegative),
+    QRV_PRESSURE_ENTRY(ProcessConnectionPressureHighLimit),
+    QRV_PRESSURE_ENTRY(ProcessConnectionBoltsMaterial),
+    QRV_PRESSURE_ENTRY(ProcessConnectionNutsMaterial),
+    QRV_PRESSURE_ENTRY(ProcessConnectionDrainVentMaterial),
+    QRV_PRESSURE_ENTRY(ProcessConnectionDrainVentPosition),
+    QRV_PRESSURE_ENTRY(ProcessConnectionThread),
+    QRV_PRESSURE_ENTRY(ProcessConnectionMountingThread),
+    QRV_PRESSURE_ENTRY(ProcessConnectionNrOffRemoteSeals),
+    QRV_PRESSURE_ENTRY(ProcessConnectionRemoteseal1Type),
+    QRV_PRESSURE_ENTRY(ProcessConnectionRemoteseal2Type),
+    QRV_PRESSURE_ENTRY(ProcessRemoteseal1DiaphragmMaterial),
+    QRV_PRESSURE_ENTRY(ProcessRemoteseal2DiaphragmMaterial),
+    QRV_PRESSURE_ENTRY(ProcessRemoteSealFillFluid),
+    QRV_PRESSURE_ENTRY(Temperature3LowLimit),
+    QRV_PRESSURE_ENTRY(Temperature3HighLimit),
+    QRV_PRESSURE_ENTRY(SensorDiaphragmMaterial),
+    QRV_PRESSURE_ENTRY(SensorFillFluid),
+    QRV_PRESSURE_ENTRY(SensorHardwareRevision),
+    QRV_PRESSURE_ENTRY(SensorMinAbsoluteLimit),
+    QRV_PRESSURE_ENTRY(SensorMaxAbsoluteLimit),
+    QRV_PRESSURE_ENTRY(ResetTransmitterObservation),
+    QRV_PRESSURE_ENTRY(Pressure1MinResetable),
+    QRV_PRESSURE_ENTRY(Pressure1MaxResetable),
+    QRV_PRESSURE_ENTRY(ResetableUnderPressure1Counter),
+    QRV_PRESSURE_ENTRY(ResetableOverPressure1Counter),
+    QRV_PRESSURE_ENTRY(Temperature1MinResetable),
+    QRV_PRESSURE_ENTRY(Temperature1MaxResetable),
+    QRV_PRESSURE_ENTRY(ResetableUnderTemperature1Counter),
+    QRV_PRESSURE_ENTRY(ResetableOverTemperature1Counter),
+    QRV_PRESSURE_ENTRY(Temperature3Min),
+    QRV_PRESSURE_ENTRY(Temperature3Max),
+    QRV_PRESSURE_ENTRY(UnderTemperature3Counter),
+    QRV_PRESSURE_ENTRY(OverTemperature3Counter),
+    QRV_PRESSURE_ENTRY(NumberOfSensorChanges),
+    QRV_PRESSURE_ENTRY(Tendency),
+    QRV_PRESSURE_ENTRY(PeakHoldIncrementFaktor),
+    QRV_PRESSURE_ENTRY(Temperature1PeakHoldIncrementOffset),
+    QRV_PRESSURE_ENTRY(Pressure1SensorLowLimit),
+    QRV_PRESSURE_ENTRY(Pressure1SensorHighLimit),
+    QRV_PRESSURE_ENTRY(Temperature1SensorLowLimit),
+    QRV_PRESSURE_ENTRY(Temperature1SensorHighLimit),
+    QRV_PRESSURE_ENTRY(SensorSerialNumber),
+    QRV_PRESSURE_ENTRY(SensorSerialNumber_SENSOR_SERIAL_NUMBER),
+    QRV_PRESSURE_ENTRY(SensorMeasurementType),
+    QRV_PRESSURE_ENTRY(DeviceSerialNumber),
+    QRV_PRESSURE_ENTRY(DeviceOrderCode),
+    QRV_PRESSURE_ENTRY(Pressure1FinalValue),
+    QRV_PRESSURE_ENTRY(MeasuredTemperature2),
+    QRV_PRESSURE_ENTRY(Pressure1AbsoluteRange),
+    QRV_PRESSURE_ENTRY(TemperatureAbsoluteRange),
+    QRV_PRESSURE_ENTRY(Temperature3AbsoluteRange),
+    QRV_PRESSURE_ENTRY(Temperature2SensorLowLimit),
+    QRV_PRESSURE_ENTRY(Temperature1Precision),
+    QRV_PRESSURE_ENTRY(Temperature2SensorHighLimit),
+    QRV_PRESSURE_ENTRY(Temperature3Precision),
+    QRV_PRESSURE_ENTRY(SensorTechnology),
+    QRV_PRESSURE_ENTRY(PelliardPspSignalQuality),
+};
+
+#undef QRV_PRESSURE_ENTRY
+
+}  // namespace
+
+std::span<const model::VariableEntry> pressureVariables() { return kPressureVariables; }
 
 }  // namespace items

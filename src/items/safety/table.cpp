@@ -1,7 +1,107 @@
+#include "items/safety/safety.h"
 #include "items/tables.h"
 
 namespace items {
 
-std::span<const model::VariableEntry> safetyVariables() { return {}; }
+namespace {
+
+#define QRV_SAFETY_ENTRY(item) {#item, &safety::VarAttrs_##item, &safety::VarValidity_##item}
+
+// The variables of the safety area, in the order of their registration.
+constexpr model::VariableEntry kSafetyVariables[] = {
+    QRV_SAFETY_ENTRY(DatHandling),
+    QRV_SAFETY_ENTRY(DatHandling_LOCAL),
+    QRV_SAFETY_ENTRY(SilLock),
+    QRV_SAFETY_ENTRY(SilPasswordStart),
+    QRV_SAFETY_ENTRY(SilPasswordStart_LOCAL),
+    QRV_SAFETY_ENTRY(SilDigitsTestString),
+    QRV_SAFETY_ENTRY(SilDigitsTestAck),
+    QRV_SAFETY_ENTRY(SilAcknowledgeAlarmMode),
+    QRV_SAFETY_ENTRY(SilOperatingMode),
+    QRV_SAFETY_ENTRY(SilPressure1InstallOffset),
+    QRV_SAFETY_ENTRY(SilFlowMax),
+    QRV_SAFETY_ENTRY(SilFlowMaxPressure),
+    QRV_SAFETY_ENTRY(SilCreepFlowSuppressionEnable),
+    QRV_SAFETY_ENTRY(SilCreepFlowSuppressOffThreshold),
+    QRV_SAFETY_ENTRY(SilLowerRangeValue),
+    QRV_SAFETY_ENTRY(SilUpperRangeValue),
+    QRV_SAFETY_ENTRY(SilFlowmode),
+    QRV_SAFETY_ENTRY(SilPressure1Damping),
+    QRV_SAFETY_ENTRY(SilPasswordEnd),
+    QRV_SAFETY_ENTRY(SilPasswordEnd_LOCAL),
+    QRV_SAFETY_ENTRY(SilLockStatus),
+    QRV_SAFETY_ENTRY(SilLockStatus_DIAG),
+    QRV_SAFETY_ENTRY(SilCurrentOutput),
+    QRV_SAFETY_ENTRY(SilCurrentOutputResumed),
+    QRV_SAFETY_ENTRY(SilHighLevelEasy),
+    QRV_SAFETY_ENTRY(SilHighLevelPressureEasy),
+    QRV_SAFETY_ENTRY(SilLowLevelEasy),
+    QRV_SAFETY_ENTRY(SilLowLevelPressureEasy),
+    QRV_SAFETY_ENTRY(SilLowerRangeValueEasy),
+    QRV_SAFETY_ENTRY(SilUpperRangeValueEasy),
+    QRV_SAFETY_ENTRY(DownloadOverwriteSelection),
+    QRV_SAFETY_ENTRY(CurrentSimulationValue),
+    QRV_SAFETY_ENTRY(ConfigurationCounter),
+    QRV_SAFETY_ENTRY(DeviceRevision),
+    QRV_SAFETY_ENTRY(SecondUnit),
+    QRV_SAFETY_ENTRY(OperatingHoursValue),
+    QRV_SAFETY_ENTRY(ActualAlarmInfo_io),
+    QRV_SAFETY_ENTRY(LastAlarmInfo),
+    QRV_SAFETY_ENTRY(SimulationMode),
+    QRV_SAFETY_ENTRY(AlarmSimulationValue),
+    QRV_SAFETY_ENTRY(AcknowledgeAlarmMode),
+    QRV_SAFETY_ENTRY(AcknowledgeAlarm),
+    QRV_SAFETY_ENTRY(AlarmSetupTime),
+    QRV_SAFETY_ENTRY(AlarmHoldTime),
+    QRV_SAFETY_ENTRY(SWLock),
+    QRV_SAFETY_ENTRY(SWLock_BACKUP),
+    QRV_SAFETY_ENTRY(ResetInputValue),
+    QRV_SAFETY_ENTRY(ResetInputValue_LOCAL),
+    QRV_SAFETY_ENTRY(SwitchStatus),
+    QRV_SAFETY_ENTRY(SwitchStatus_DIAG),
+    QRV_SAFETY_ENTRY(SoftwareRevision),
+    QRV_SAFETY_ENTRY(HardwareRevision),
+    QRV_SAFETY_ENTRY(DeviceManufacturerId),
+    QRV_SAFETY_ENTRY(DeviceTypeNivo),
+    QRV_SAFETY_ENTRY(ElectronicSerialNumber),
+    QRV_SAFETY_ENTRY(ChooseErrorOrWarning),
+    QRV_SAFETY_ENTRY(ReactionOnAlarmNr),
+    QRV_SAFETY_ENTRY(ResetAlarmHistory),
+    QRV_SAFETY_ENTRY(RecallixSavingCycleTime),
+    QRV_SAFETY_ENTRY(DeviceTypeAbsRel),
+    QRV_SAFETY_ENTRY(RecallixAvailable),
+    QRV_SAFETY_ENTRY(SilModeAllowed),
+    QRV_SAFETY_ENTRY(SilModeAllowed_DIAG),
+    QRV_SAFETY_ENTRY(DeviceNameString),
+    QRV_SAFETY_ENTRY(SimulationValue),
+    QRV_SAFETY_ENTRY(AssemblyNumber),
+    QRV_SAFETY_ENTRY(HartSerialNumber),
+    QRV_SAFETY_ENTRY(SwitchStatus2),
+    QRV_SAFETY_ENTRY(SoftwareRevisionBuildNr),
+    QRV_SAFETY_ENTRY(ProductionTemperatureCalibration0),
+    QRV_SAFETY_ENTRY(ProductionTemperatureCalibration1),
+    QRV_SAFETY_ENTRY(ProductionTemperatureCalibration2),
+    QRV_SAFETY_ENTRY(AlarmTable),
+    QRV_SAFETY_ENTRY(AllActiveAlarms),
+    QRV_SAFETY_ENTRY(ActualHighestAlarm),
+    QRV_SAFETY_ENTRY(AlarmHistoryTable),
+    QRV_SAFETY_ENTRY(ReactionOnAlarmMask),
+    QRV_SAFETY_ENTRY(DeviceNameStringNivo),
+    QRV_SAFETY_ENTRY(DeviceNameStringAbsRel),
+    QRV_SAFETY_ENTRY(DatConnectionStatus),
+    QRV_SAFETY_ENTRY(Custody),
+    QRV_SAFETY_ENTRY(OperatingHours),
+    QRV_SAFETY_ENTRY(MeasuredValueOverflowLimit),
+    QRV_SAFETY_ENTRY(CrystalFrequencyDeviationFactor),
+    QRV_SAFETY_ENTRY(SilConfigSegCrc),
+    QRV_SAFETY_ENTRY(DeviceNameStringVeradyn),
+    QRV_SAFETY_ENTRY(StatusLocking),
+};
+
+#undef QRV_SAFETY_ENTRY
+
+}  // namespace
+
+std::span<const model::VariableEntry> safetyVariables() { return kSafetyVariables; }
 
 }  // namespace items
