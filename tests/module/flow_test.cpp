@@ -17,18 +17,16 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
 
 // The device's built-in access codes (no override is set in these tests).
 constexpr std::int32_t kUnlockCode1 = 100;
@@ -60,66 +58,22 @@ const Names kReadOnly = {
 
 const char* const kUserUnit = "|en|User unit|de|Benutzereinheit|fr|Unité utilisateur|it|Limiti Utente";
 
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
 const json kConfirmEntries =
     entries({{0, "|en|Abort|de|Abbrechen|fr|Interrompre|it|Interrompi"}, {1, "|en|Confirm|de|Uebernehmen|fr|Confirmer|it|Confirma"}});
-
-json typedInt(const char* type, int value) { return {{"type", type}, {"value", value}}; }
 
 // The read sequences of the handling rules as they run in flow mode with the
 // device unlocked and no SIL mode allowed.
 const Names kWriteLockReadsUnlocked = {"SilLockStatus_DIAG", "SwitchStatus_DIAG", "SWLock", "SWLock", "SWLock",
                                        "OperatingMode",      "SilModeAllowed_DIAG"};
 
-class Flow : public ::testing::Test {
+class Flow : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        baseline();
-    }
-
     // Flow mode, unlocked with unlock code 1, no lock input, no SIL sequence.
-    void baseline() {
+    void baseline() override {
         configure({{"OperatingMode", 2}, {"SilLockStatus_DIAG", 0}, {"SwitchStatus_DIAG", 0}, {"SWLock", kUnlockCode1},
                    {"SilModeAllowed_DIAG", 0}, {"SilPasswordStart", 0}, {"SilLock", 1}, {"PollingAddress", 0},
                    {"PrintActivate", 0}});
     }
-
-    Host& host() { return *host_; }
-    void set(const std::string& name, std::int32_t v) {
-        host().setValue(name, v >= -32768 && v <= 32767 ? Variant::integer(static_cast<std::int16_t>(v))
-                                                        : Variant::long_(v));
-    }
-    void configure(const std::vector<std::pair<std::string, std::int32_t>>& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes) {
-        RequestRecord r = host().compute(name, {}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ dispatch
@@ -184,12 +138,12 @@ TEST_F(Flow, CreepFlowSuppressionHysteresisWholeAttributeSetWithTheServiceCode) 
         {"unit", "%"},
         {"type",
          {{"code", 0},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".2f"},
           {"edit_format", ".2f"},
           {"arithmetic_option", 0},
-          {"min", typedInt("Integer", 0)},
-          {"max", typedInt("Integer", 50)}}},
+          {"min", typed("Integer", 0)},
+          {"max", typed("Integer", 50)}}},
     };
     EXPECT_EQ(attrs("CreepFlowSuppressionHysteresis"), expected);
 }
@@ -205,7 +159,7 @@ TEST_F(Flow, FlowAfterSuppressionWholeAttributeSetAndItsTwin) {
         {"handling", {{"read", true}, {"write", false}}},
         {"type",
          {{"code", 0},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".2f"},
           {"edit_format", ".7f"},
           {"arithmetic_option", 0}}},
@@ -308,8 +262,8 @@ TEST_F(Flow, ScaleAndAcceptVariables) {
 
     json threshold = attrs("CreepFlowSuppressionOffThreshold");
     EXPECT_EQ(threshold["unit"], "%");
-    EXPECT_EQ(threshold["type"]["min"], typedInt("Integer", 0));
-    EXPECT_EQ(threshold["type"]["max"], typedInt("Integer", 50));
+    EXPECT_EQ(threshold["type"]["min"], typed("Integer", 0));
+    EXPECT_EQ(threshold["type"]["max"], typed("Integer", 50));
 
     json enable = attrs("CreepFlowSuppressionEnable");
     EXPECT_EQ(enable["type"]["entries"],
@@ -510,7 +464,7 @@ TEST_F(Flow, TotalizerFloatFormatFollowsFlowTypeAndItsOwnUnitReadTwice) {
     EXPECT_EQ(t1["label"], "|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISEUR 1|it|TOTALIZZATORE 1");
     EXPECT_EQ(t1["classes"], json({2, 9}));
     EXPECT_EQ(t1["type"], (json{{"code", 0},
-                                {"scaling_factor", typedInt("Integer", 1)},
+                                {"scaling_factor", typed("Integer", 1)},
                                 {"display_format", ".1f"},
                                 {"edit_format", ".1f"},
                                 {"arithmetic_option", 0}}));

@@ -20,10 +20,7 @@
 #include "plat/platform.h"
 #include "refhost/host.h"
 #include "refhost/objects.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
@@ -172,19 +169,8 @@ std::ostream& operator<<(std::ostream& os, const LimitView& l) {
     return os << plat::varTypeName(l.type) << " " << l.value;
 }
 
-class HartVariables : public ::testing::Test {
+class HartVariables : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-    }
-
-    Host& host() { return *host_; }
-
     RequestRecord compute(const std::string& name, bool trace = true) {
         RequestRecord r = host().compute(name, Traced(trace));
         EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
@@ -195,8 +181,6 @@ protected:
         EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
         return r;
     }
-    void set(const std::string& name, Variant v) { host().setValue(name, std::move(v)); }
-    void set(const std::string& name, int v) { host().setValue(name, Variant::integer(static_cast<std::int16_t>(v))); }
 
     const refhost::VariableObj::Data& var(const std::string& name) {
         auto* v = host().itemAs<refhost::VariableObj>(name);
@@ -245,9 +229,6 @@ protected:
     static std::size_t count(const Calls& calls, const std::string& call) {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
     }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ exact host-call sequences

@@ -19,19 +19,20 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::floatType;
+using qrvtest::handling;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::with;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
-using Config = std::vector<std::pair<std::string, long long>>;
+using Config = qrvtest::Settings;
 
 // The 43 variables of the area.
 const Names kLevelVariables = {
@@ -53,28 +54,15 @@ constexpr int kUnlockCode3 = 56094;
 constexpr int kServiceCode = 80573;
 constexpr int kSilStartCode = 9307;
 
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
-json floatType(const std::string& format) {
-    return {{"code", 0},
-            {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
-            {"display_format", format},
-            {"edit_format", format},
-            {"arithmetic_option", 0}};
-}
-json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 json withLimits(json type, json min, json max) {
     type["min"] = std::move(min);
     type["max"] = std::move(max);
     return type;
 }
 
-const json kReadOnly = {{"read", true}, {"write", false}};
-const json kReadWrite = {{"read", true}, {"write", true}};
-const json kNoFlag = {{"read", false}, {"write", false}};
+const json kReadOnly = handling(true, false);
+const json kReadWrite = handling(true, true);
+const json kNoFlag = handling(false, false);
 
 const json kWetDry = entries({{0, "|en|Wet|de|Nass|fr|Mouillé|it|Bagnata"}, {1, "|en|Dry|de|Trocken|fr|Sec|it|Secco"}});
 const json kCharacteristics = entries({
@@ -88,54 +76,19 @@ const json kConfirm = entries({{0, "|en|Abort|de|Abbrechen|fr|Interrompre|it|Int
 const std::string kAdjustDensityLabel = "|en|ADJUST DENSITY|de|DICHTE ABGLEICH|fr|DENSITÉ CALIBRAT|it|AGGIUST.DENSITA'";
 const std::string kProcessDensityLabel = "|en|PROCESS DENSITY|de|DICHTE PROZESS|fr|DENSITÉ PROCESS|it|DENSITA' DI PRO.";
 
-class Level : public ::testing::Test {
+class Level : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    void baseline() override {
         set("SilLockStatus_DIAG", 1);
         set("SwitchStatus_DIAG", 0);
     }
 
-    Host& host() { return *host_; }
-    void set(const std::string& name, long long v) {
-        if (v >= -32768 && v <= 32767)
-            host().setValue(name, Variant::integer(static_cast<std::int16_t>(v)));
-        else
-            host().setValue(name, Variant::long_(static_cast<std::int32_t>(v)));
-    }
-    void configure(const Config& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
     // Every lock open for every rule of the area.
     void unlock() {
         configure({{"SilLockStatus_DIAG", 0}, {"SwitchStatus_DIAG", 0}, {"SilLockStatus", 0}, {"SWLock", kUnlockCode1},
                    {"is_SilPasswordStart", 0}});
     }
-
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes) {
-        RequestRecord r = host().compute(name, {}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 Config levelStandard(Config more) {
@@ -731,11 +684,6 @@ struct ReadsCase {
 void PrintTo(const ReadsCase& c, std::ostream* os) { *os << c.name; }
 
 const Names kOmCt = {"OperatingMode", "ConfigurationType"};
-Names with(const Names& head, const Names& tail) {
-    Names out = head;
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
-}
 
 const ReadsCase kReads[] = {
     {"ConfigurationType", "ConfigurationType", {{"OperatingMode", 1}}, {"OperatingMode"}},

@@ -20,23 +20,17 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::operator+;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
-
-Names operator+(Names a, const Names& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The variables of the area other than the 64 points.
 const Names kDeviceTable = {
@@ -63,12 +57,6 @@ const Names kNoValidity = {"Lin2index",        "ProgressCallback_00", "LinTypeX_
                            "LevelUnit",        "TankContentUnit",     "MassUnitUserValue", "VolumeUnitUserValue",
                            "HeightUnitUserValue", "Pressure1UnitUserValue"};
 
-// Entries as the host shows them.
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
 const json kEditModes = entries({{0, "|en|Manual|de|Manuell|fr|Manuel|it|Manuale"},
                                  {1, "|en|Semiautomatic|de|Halbautomatisch|fr|Semi-automatique|it|Semiautomatica"}});
 
@@ -79,7 +67,6 @@ json arithmetic(int code, const json& display, const json& edit) {
             {"edit_format", edit},
             {"arithmetic_option", 0}};
 }
-json typed(const char* type, double value) { return {{"type", type}, {"value", value}}; }
 
 const Names kLinearised = {"OperatingMode", "ConfigurationType", "LevelType", "LevelType"};
 const Names kEditor = kLinearised + Names{"LinearizationTableSelection"};
@@ -87,26 +74,14 @@ const Names kStandard = {"OperatingMode", "ConfigurationType"};
 // The standard rule's reads when the SIL lock diagnostics lock it.
 const Names kSilLocked = {"SilLockStatus_DIAG", "SwitchStatus_DIAG"};
 
-class Linearisation : public ::testing::Test {
+class Linearisation : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // Locked by the SIL lock: the standard rule grants READ after two reads.
+    // Locked by the SIL lock: the standard rule grants READ after two reads.
+    void baseline() override {
         set("SilLockStatus_DIAG", 1);
         set("SwitchStatus_DIAG", 0);
     }
 
-    Host& host() { return *host_; }
-    void set(const std::string& name, int v) { host().setValue(name, Variant::integer(static_cast<std::int16_t>(v))); }
-    void set(const std::string& name, Variant v) { host().setValue(name, std::move(v)); }
-    void configure(const std::vector<std::pair<std::string, int>>& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
     // The standard level configuration with a level type and table selection.
     void standard(int levelType, int selection = 1, int mode = 0) {
         configure({{"OperatingMode", 1},
@@ -115,26 +90,6 @@ protected:
                    {"LinearizationTableSelection", selection},
                    {"LinearisationTableMode", mode}});
     }
-
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes,
-                          bool trace = false) {
-        RequestRecord r = host().compute(name, {.trace = trace}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ dispatch

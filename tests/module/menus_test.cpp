@@ -19,10 +19,7 @@
 #include "host/host.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
@@ -113,20 +110,12 @@ bool isSubsequence(const std::string& part, const std::string& whole) {
     return true;
 }
 
-class Menus : public ::testing::Test {
+class Menus : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        auto reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // The four dynamic variables: pressure, temperature 1, flow, totalizer 1.
-        setCodes(0, 3, 5, 6);
-    }
+    // The four dynamic variables: pressure, temperature 1, flow, totalizer 1.
+    void baseline() override { setCodes(0, 3, 5, 6); }
 
-    void set(const std::string& name, std::int32_t value) { host_->setValue(name, Variant::long_(value)); }
+    void set(const std::string& name, std::int32_t value) { host().setValue(name, Variant::long_(value)); }
     void set(const Values& values) {
         for (const auto& [name, value] : values) set(name, value);
     }
@@ -136,19 +125,17 @@ protected:
         set("tertiary_variable_code", tv);
         set("fourth_variable_code", qv);
         // The array follows the codes when it is computed.
-        auto rec = host_->compute("dynamic_variables");
+        auto rec = host().compute("dynamic_variables");
         ASSERT_TRUE(rec.ok());
     }
     json describe(const std::string& menu) {
-        json j = host_->describe(menu, true);
+        json j = host().describe(menu, true);
         EXPECT_FALSE(j.contains("error")) << menu << ": " << j["error"].dump();
         return j;
     }
     std::string entries(const std::string& menu) { return compact(describe(menu)); }
     Names reads(const json& j) { return j["reads"].get<Names>(); }
     Names messages(const json& j) { return j["messages"].get<Names>(); }
-
-    std::unique_ptr<Host> host_;
 };
 
 // ---------------------------------------------------------------- registration and labels
@@ -250,11 +237,11 @@ const LabelRow kLabels[] = {
 TEST_F(Menus, EveryMenuIsRegisteredAndAnswersItsLabelByteForByte) {
     ASSERT_EQ(std::size(kLabels), 81u);
     std::size_t registeredMenus = 0;
-    for (const auto& item : host_->items()) registeredMenus += item.kind == host::ItemKind::MENU;
+    for (const auto& item : host().items()) registeredMenus += item.kind == host::ItemKind::MENU;
     EXPECT_EQ(registeredMenus, 81u);
     for (const auto& row : kLabels) {
         SCOPED_TRACE(row.menu);
-        EXPECT_EQ(host_->kindOf(row.menu), host::ItemKind::MENU);
+        EXPECT_EQ(host().kindOf(row.menu), host::ItemKind::MENU);
         json j = describe(row.menu);
         ASSERT_TRUE(j["items"].is_array()) << "every request sets a new item list";
         if (row.label) {
@@ -272,7 +259,7 @@ TEST_F(Menus, EveryMenuIsRegisteredAndAnswersItsLabelByteForByte) {
 }
 
 TEST_F(Menus, StandardMenuEntriesNameRegisteredMenus) {
-    auto info = host_->createKernelInformation();
+    auto info = host().createKernelInformation();
     const std::pair<int, const char*> named[] = {
         {1, "upload_variables"}, {2, "menu_Print_Offline"}, {3, "menu_Print_Online"},
         {4, "menuObserveTrend"}, {5, "menuObserveTrend"},   {11, "menu_Simulation"},
@@ -281,13 +268,13 @@ TEST_F(Menus, StandardMenuEntriesNameRegisteredMenus) {
     for (auto [id, name] : named) {
         SCOPED_TRACE(id);
         ASSERT_EQ(info->get_StdMenuEntry(id), name);
-        EXPECT_EQ(host_->kindOf(name), host::ItemKind::MENU);
+        EXPECT_EQ(host().kindOf(name), host::ItemKind::MENU);
         json j = describe(name);
         EXPECT_FALSE(j["items"].empty());
     }
     // Entry 6 names a menu the description does not have.
     EXPECT_EQ(info->get_StdMenuEntry(6), "__QRV__status_display");
-    EXPECT_FALSE(host_->kindOf("__QRV__status_display").has_value());
+    EXPECT_FALSE(host().kindOf("__QRV__status_display").has_value());
 }
 
 // ---------------------------------------------------------------- item lists
@@ -1072,7 +1059,7 @@ void replaceMembers(Host& host, const std::string& collection, const std::string
 }
 
 TEST_F(Menus, MemberOfAnotherKindOrMissingIsReportedOnce) {
-    replaceMembers(*host_, "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "DTMData",
+    replaceMembers(host(), "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "DTMData",
                    host::ItemKind::COLLECTION);
     json j = describe("hot_key");
     EXPECT_EQ(compact(j), "~");
@@ -1087,10 +1074,10 @@ TEST_F(Menus, MemberOfAnotherKindOrMissingIsReportedOnce) {
 }
 
 TEST_F(Menus, MemberNamingAMenuOrMethodIsAccepted) {
-    replaceMembers(*host_, "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "device_data",
+    replaceMembers(host(), "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "device_data",
                    host::ItemKind::MENU);
     EXPECT_EQ(entries("hot_key"), "@device_data");
-    replaceMembers(*host_, "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "loop_test",
+    replaceMembers(host(), "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "loop_test",
                    host::ItemKind::METHOD);
     EXPECT_EQ(entries("hot_key"), "#loop_test");
 }
@@ -1106,8 +1093,8 @@ TEST_F(Menus, ConnectionMenuLooksTheCollectionUpOncePerMember) {
                               "IKernel.LookupCollection(DTMData)",
                               "IKernel.LookupMember(DTMData, String \"ADDRESSNr\")"}));
     // A member the host does not have fails the request.
-    replaceMembers(*host_, "DTMData", "TAG", "tag", host::ItemKind::VARIABLE);
-    auto rec = host_->compute("__QRV__connection_menu");
+    replaceMembers(host(), "DTMData", "TAG", "tag", host::ItemKind::VARIABLE);
+    auto rec = host().compute("__QRV__connection_menu");
     EXPECT_FALSE(rec.ok());
 }
 
@@ -1115,8 +1102,8 @@ TEST_F(Menus, ConnectionMenuLooksTheCollectionUpOncePerMember) {
 
 TEST_F(Menus, NoReferenceIsKeptAfterTheRequests) {
     setCodes(0, 99, 5, 6);
-    for (const auto& row : kLabels) EXPECT_TRUE(host_->compute(row.menu).ok()) << row.menu;
-    host_.reset();
+    for (const auto& row : kLabels) EXPECT_TRUE(host().compute(row.menu).ok()) << row.menu;
+    releaseHost();
     EXPECT_EQ(Host::liveObjects(), 0u);
 }
 
@@ -1127,19 +1114,19 @@ TEST_F(Menus, AFailingHostCallEndsTheRequestKeepingWhatWasAdded) {
     // LookupVariable (12).
     refhost::RequestOptions options;
     options.failAt = 12;
-    auto rec = host_->compute("Operating_Menu", options);
+    auto rec = host().compute("Operating_Menu", options);
     ASSERT_FALSE(rec.ok());
-    json j = host_->itemJson("Operating_Menu");
+    json j = host().itemJson("Operating_Menu");
     EXPECT_EQ(compact(j), "@varSettings_Menu");
     EXPECT_TRUE(j.contains("label"));
     // Every injected failure in a request with resolutions reaches the host.
-    const std::size_t calls = host_->compute("root_menu").callCount;
+    const std::size_t calls = host().compute("root_menu").callCount;
     ASSERT_GT(calls, 40u);
     for (std::size_t n = 1; n <= calls; ++n) {
         options.failAt = n;
-        EXPECT_FALSE(host_->compute("root_menu", options).ok()) << n;
+        EXPECT_FALSE(host().compute("root_menu", options).ok()) << n;
     }
-    EXPECT_TRUE(host_->compute("root_menu").ok());
+    EXPECT_TRUE(host().compute("root_menu").ok());
 }
 
 }  // namespace

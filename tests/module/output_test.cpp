@@ -19,18 +19,18 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::floatType;
+using qrvtest::handling;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::int32_t>>;
 
 // The device's built-in access codes (no override is set in these tests).
@@ -85,71 +85,16 @@ const Names kStandardRule = {
     "SpoofHartVersion", "BurstMapping", "HartMapping",
 };
 
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
-json typed(const char* type, double value) { return {{"type", type}, {"value", value}}; }
-json typedInt(const char* type, int value) { return {{"type", type}, {"value", value}}; }
-json handling(bool read, bool write) { return {{"read", read}, {"write", write}}; }
-
-// The float type with the default block and one format for display and edit.
-json floatType(const char* format) {
-    return {{"code", 0},
-            {"scaling_factor", typedInt("Integer", 1)},
-            {"display_format", format},
-            {"edit_format", format},
-            {"arithmetic_option", 0}};
-}
-
-class Output : public ::testing::Test {
+class Output : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        baseline();
-    }
-
     // Pressure mode, unlocked with unlock code 1, no lock input, no SIL sequence,
     // no simulation, no service access.
-    void baseline() {
+    void baseline() override {
         configure({{"OperatingMode", 0}, {"ConfigurationType", 0}, {"SilLockStatus_DIAG", 0},
                    {"SwitchStatus_DIAG", 0}, {"SilLockStatus", 0}, {"SWLock", kUnlockCode1},
                    {"SilModeAllowed_DIAG", 0}, {"SilModeAllowed", 0}, {"SilPasswordStart", 0}, {"SilLock", 1},
                    {"PollingAddress", 0}, {"PrintActivate", 0}, {"SimulationMode", 0}, {"FlowMode", 0}});
     }
-
-    Host& host() { return *host_; }
-    void set(const std::string& name, std::int32_t v) {
-        host().setValue(name, v >= -32768 && v <= 32767 ? Variant::integer(static_cast<std::int16_t>(v))
-                                                        : Variant::long_(v));
-    }
-    void configure(const Values& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes) {
-        RequestRecord r = host().compute(name, {}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ dispatch
@@ -233,12 +178,12 @@ TEST_F(Output, FlowModeAndConfigurationChangeBits) {
         {"type",
          {{"code", 3},
           {"size", 1},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", "3u"},
           {"edit_format", "%G"},
           {"arithmetic_option", 0},
-          {"min", typedInt("Integer", 0)},
-          {"max", typedInt("Integer", 255)}}},
+          {"min", typed("Integer", 0)},
+          {"max", typed("Integer", 255)}}},
     };
     EXPECT_EQ(attrs("ConfigurationChangeBits"), bits);
 }
@@ -310,12 +255,12 @@ TEST_F(Output, RangeValuesAndSpan) {
         {"handling", handling(true, true)},
         {"type",
          {{"code", 0},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".1f"},
           {"edit_format", ".1f"},
           {"arithmetic_option", 0},
-          {"min", typedInt("Integer", 1)},
-          {"max", typedInt("Integer", 600)}}},
+          {"min", typed("Integer", 1)},
+          {"max", typed("Integer", 600)}}},
     };
     EXPECT_EQ(attrs("MaxTurnDown"), turnDown);
 }
@@ -408,12 +353,12 @@ TEST_F(Output, CurrentOutputVariables) {
         {"unit", "mA"},
         {"type",
          {{"code", 0},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".3f"},
           {"edit_format", ".3f"},
           {"arithmetic_option", 0},
-          {"min", typedInt("Integer", 21)},
-          {"max", typedInt("Integer", 23)}}},
+          {"min", typed("Integer", 21)},
+          {"max", typed("Integer", 23)}}},
     };
     EXPECT_EQ(attrs("MaxAlarmCurrent"), maxAlarm);
     EXPECT_EQ(attrs("AlarmBehaviourValue")["type"]["entries"],
@@ -462,7 +407,7 @@ TEST_F(Output, CurrentTrimVariables) {
         {"unit", "mA"},
         {"type",
          {{"code", 0},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".3f"},
           {"edit_format", ".3f"},
           {"arithmetic_option", 0},
@@ -472,8 +417,8 @@ TEST_F(Output, CurrentTrimVariables) {
     EXPECT_EQ(attrs("LowCalOffsetCurrent"), lowOffset);
     json highOffset = attrs("HighCalOffsetCurrent");
     EXPECT_EQ(highOffset["label"], "|en|OFFSET 20mA TRIM|de|OFFSET 20mA TRIM|fr|OFFSET 20mA P.|it|AGGI.OFFSET 20mA");
-    EXPECT_EQ(highOffset["type"]["min"], typedInt("Integer", -1));
-    EXPECT_EQ(highOffset["type"]["max"], typedInt("Integer", 1));
+    EXPECT_EQ(highOffset["type"]["min"], typed("Integer", -1));
+    EXPECT_EQ(highOffset["type"]["max"], typed("Integer", 1));
 
     json low = attrs("LowCalWrittenCurrent");
     EXPECT_EQ(low["label"], "|en|CURR. TRIM  4mA|de|STROM TRIMM 4mA|fr|AJUSTEMENT 4mA|it|AGGIU.CORR. 4mA");
@@ -511,12 +456,12 @@ TEST_F(Output, HartSettings) {
         {"type",
          {{"code", 3},
           {"size", 1},
-          {"scaling_factor", typedInt("Integer", 1)},
+          {"scaling_factor", typed("Integer", 1)},
           {"display_format", "3u"},
           {"edit_format", "%G"},
           {"arithmetic_option", 0},
-          {"min", typedInt("Integer", 0)},
-          {"max", typedInt("Integer", 15)}}},
+          {"min", typed("Integer", 0)},
+          {"max", typed("Integer", 15)}}},
     };
     EXPECT_EQ(attrs("PollingAddress"), pollingAddress);
     struct Byte {
@@ -530,8 +475,8 @@ TEST_F(Output, HartSettings) {
         EXPECT_EQ(type["code"], 3);
         EXPECT_EQ(type["display_format"], "3u");
         EXPECT_EQ(type["edit_format"], "%G");
-        EXPECT_EQ(type["min"], typedInt("Integer", b.min));
-        EXPECT_EQ(type["max"], typedInt("Integer", b.max));
+        EXPECT_EQ(type["min"], typed("Integer", b.min));
+        EXPECT_EQ(type["max"], typed("Integer", b.max));
     }
     struct Text {
         const char* name;

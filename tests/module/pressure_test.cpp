@@ -19,23 +19,19 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::floatType;
+using qrvtest::handling;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::operator+;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
-
-Names operator+(Names a, const Names& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The 86 variables of the area.
 const Names kPressureVariables = {
@@ -93,25 +89,8 @@ bool contains(const Names& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Entries as the host shows them.
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
-
-json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
-
-// A FLOAT type with the default block and the variable's own formats.
-json floatType(const std::string& display, const std::string& edit) {
-    return {{"code", 0},
-            {"scaling_factor", typed("Integer", 1)},
-            {"display_format", display},
-            {"edit_format", edit},
-            {"arithmetic_option", 0}};
-}
-
-// The same with limits at index 0.
+// A FLOAT type with the default block, the variable's own formats and limits at
+// index 0.
 json floatType(const std::string& display, const std::string& edit, json min, json max) {
     json t = floatType(display, edit);
     t["min"] = std::move(min);
@@ -119,16 +98,17 @@ json floatType(const std::string& display, const std::string& edit, json min, js
     return t;
 }
 
-const json kRead = {{"read", true}, {"write", false}};
-const json kReadWrite = {{"read", true}, {"write", true}};
-const json kNeither = {{"read", false}, {"write", false}};
+const json kRead = handling(true, false);
+const json kReadWrite = handling(true, true);
+const json kNeither = handling(false, false);
 
 const char* const kPressureLabel = "|en|PRESSURE|de|DRUCK GEMESSEN|fr|PRESSION MESURÉE|it|PRESSIONE";
 const char* const kDampingLabel = "|en|DAMPING VALUE|de|WERT DÄMPFUNG|fr|TEMPS INTEGRAT.|it|VALORE DAMPING";
 
 // The lock inputs of a state the rules decide on.
-using Inputs = std::vector<std::pair<std::string, Variant>>;
-Variant code(std::int32_t c) { return c <= 32767 ? Variant::integer(static_cast<std::int16_t>(c)) : Variant::long_(c); }
+using qrvtest::Inputs;
+// An access code at the width it arrives in.
+Variant code(std::int32_t c) { return qrvtest::intValue(c); }
 // The built-in codes, as the component's access-code settings define them.
 constexpr std::int32_t kUnlockCode1 = 100;
 constexpr std::int32_t kServiceCode = 80573;
@@ -141,15 +121,9 @@ struct ValidityCase {
     Names reads;
 };
 
-class Pressure : public ::testing::Test {
+class Pressure : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
+    void baseline() override {
         // Unlocked with unlock code 1 in the pressure mode, no SIL sequence.
         configure({{"SilLockStatus_DIAG", Variant::integer(0)},
                    {"SwitchStatus_DIAG", Variant::integer(0)},
@@ -158,29 +132,6 @@ protected:
                    {"SilModeAllowed_DIAG", Variant::integer(0)}});
     }
 
-    Host& host() { return *host_; }
-    void set(const std::string& name, int v) { host().setValue(name, Variant::integer(static_cast<std::int16_t>(v))); }
-    void set(const std::string& name, Variant v) { host().setValue(name, std::move(v)); }
-    void configure(const Inputs& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
-
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes,
-                          bool trace = false) {
-        RequestRecord r = host().compute(name, {.trace = trace}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
     // Each conditional validity over its inputs: the answer of the validity
     // operation and its reads, and the same validity from the attribute request.
     void checkValidity(const Names& variables, const std::vector<ValidityCase>& cases) {
@@ -207,9 +158,6 @@ protected:
         }
         return out;
     }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ every variable

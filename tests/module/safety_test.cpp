@@ -27,18 +27,17 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::operator+;
+using qrvtest::typed;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::int32_t>>;
 
 // The access codes in force for these tests: unlock code 1, service code, unlock
@@ -48,11 +47,6 @@ constexpr std::int32_t kUnlock1 = 321;
 constexpr std::int32_t kService = 70001;
 constexpr std::int32_t kUnlock3 = 40002;
 constexpr std::int32_t kSilStart = 4321;
-
-Names operator+(Names a, const Names& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The 87 variables of the area.
 const Names kSafetyVariables = {
@@ -85,12 +79,6 @@ const Names kFlowConfirmations = {"SilFlowMax", "SilFlowMaxPressure", "SilCreepF
 const Names kEasyConfirmations = {"SilHighLevelEasy", "SilHighLevelPressureEasy", "SilLowLevelEasy",
                                   "SilLowLevelPressureEasy", "SilLowerRangeValueEasy", "SilUpperRangeValueEasy"};
 
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
-json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 json defaultBlockWith(json type) {
     type["scaling_factor"] = typed("Integer", 1);
     type["display_format"] = type.value("display_format", "%G");
@@ -109,23 +97,20 @@ const std::string kLockStateLabel = "|en|SAFETY LOCKSTATE|de|SICH.VERR.STATUS|fr
 // The reads of the standard write-lock rule as far as the lock inputs reach.
 const Names kLockReads = {"SilLockStatus_DIAG", "SwitchStatus_DIAG"};
 
-class Safety : public ::testing::Test {
+class Safety : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
+    void chooseAccessCodes() override {
         if (onlyThisSuiteRuns())
             ::setenv("ZRN52_ACCESS_CODES", kTestCodes, 1);
         else
             ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    }
+    // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    void baseline() override {
         configure({{"SilLockStatus_DIAG", 1}, {"SwitchStatus_DIAG", 0}, {"SWLock", 0}, {"PrintActivate", 0}});
     }
     void TearDown() override {
-        host_.reset();
+        ModuleFixture::TearDown();
         ::unsetenv("ZRN52_ACCESS_CODES");
     }
 
@@ -139,33 +124,6 @@ protected:
         return true;
     }
 
-    Host& host() { return *host_; }
-    void set(const std::string& name, std::int32_t v) {
-        host().setValue(name, v >= -32768 && v <= 32767 ? Variant::integer(static_cast<std::int16_t>(v))
-                                                        : Variant::long_(v));
-    }
-    void configure(const Values& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes,
-                          bool trace = false) {
-        refhost::RequestOptions o;
-        o.trace = trace;
-        RequestRecord r = host().compute(name, o, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    // The validity operation: its answer and the variables it read.
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value()) << name;
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
     // The READ and WRITE flags after an attribute request, and its reads.
     struct Handling {
         bool read;
@@ -186,9 +144,6 @@ protected:
         configure({{"SWLock", 0}});
         return service;
     }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 #define QRV_REQUIRE_TEST_CODES()                                                                              \

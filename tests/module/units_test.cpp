@@ -17,18 +17,16 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
+using qrvtest::entries;
+using qrvtest::json;
+using qrvtest::Names;
 using refhost::Host;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
 
 // The 49 variables of the area.
 const Names kUnitsVariables = {
@@ -46,12 +44,6 @@ const Names kUnitsVariables = {
 
 const char* const kUserUnit = "|en|User unit|de|Benutzereinheit|fr|Unité utilisateur|it|Limiti Utente";
 
-// Entries as the host shows them: [{"value","description","help":""}...].
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
 const json kHeightEntries = entries({{0, kUserUnit}, {1, "|en|mm"}, {2, "|en|cm"}, {3, "|en|dm"}, {4, "|en|m"},
                                      {5, "|en|ft"}, {6, "|en|inch"}});
 const json kVolumeEntries =
@@ -64,47 +56,13 @@ const json kDensityEntries = entries(
 const json kPercentEntries = entries({{0, "|en|%"}});
 const json kEmptyEntry = entries({{0, ""}});
 
-class Units : public ::testing::Test {
+class Units : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    void baseline() override {
         set("SilLockStatus_DIAG", 1);
         set("SwitchStatus_DIAG", 0);
     }
-
-    Host& host() { return *host_; }
-    void set(const std::string& name, int v) { host().setValue(name, Variant::integer(static_cast<std::int16_t>(v))); }
-    void set(const std::string& name, Variant v) { host().setValue(name, std::move(v)); }
-    void configure(const std::vector<std::pair<std::string, int>>& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
-
-    // One attribute request; the item's attributes as the host then holds them.
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes) {
-        RequestRecord r = host().compute(name, {}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    // The validity operation: its answer and the variables it read.
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 // ================================================================ dispatch

@@ -17,19 +17,19 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
-
-#ifndef QRV_MODULE_PATH
-#define QRV_MODULE_PATH ""  // the build defines the module's full path
-#endif
+#include "support/module_fixture.h"
 
 namespace {
 
-using json = nlohmann::json;
 using plat::Variant;
-using refhost::Host;
+using qrvtest::entries;
+using qrvtest::floatType;
+using qrvtest::handling;
+using qrvtest::json;
+using qrvtest::Names;
+using qrvtest::with;
 using refhost::RequestRecord;
-using Names = std::vector<std::string>;
-using Config = std::vector<std::pair<std::string, long long>>;
+using Config = qrvtest::Settings;
 
 // The 26 variables of the area.
 const Names kValuesVariables = {
@@ -46,11 +46,6 @@ constexpr int kUnlockCode1 = 100;
 constexpr int kUnlockCode3 = 56094;
 constexpr int kServiceCode = 80573;
 
-json entries(const std::vector<std::pair<int, std::string>>& list) {
-    json out = json::array();
-    for (const auto& [value, text] : list) out.push_back({{"value", value}, {"description", text}, {"help", ""}});
-    return out;
-}
 
 const json kDeviceVariableCodes = entries({
     {0, "|en|PRESSURE|de|DRUCK GEMESSEN|fr|PRESSION MESURÉE|it|PRESSIONE"},
@@ -85,71 +80,29 @@ const json kCombinedMeasurands = entries({
     {5, "|en|% Height and %|de|% Höhe und %|fr|% Niveau et %|it|% Altezza e %"},
 });
 
-json floatType(const std::string& display, const std::string& edit) {
-    return {{"code", 0},
-            {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
-            {"display_format", display},
-            {"edit_format", edit},
-            {"arithmetic_option", 0}};
-}
-const json kReadOnly = {{"read", true}, {"write", false}};
-const json kReadWrite = {{"read", true}, {"write", true}};
+const json kReadOnly = handling(true, false);
+const json kReadWrite = handling(true, true);
 
-class Values : public ::testing::Test {
+class Values : public qrvtest::ModuleFixture {
 protected:
-    void SetUp() override {
-        ASSERT_STRNE(QRV_MODULE_PATH, "") << "the build must define QRV_MODULE_PATH";
-        ::unsetenv("ZRN52_ACCESS_CODES");
-        host_ = std::make_unique<Host>();
-        host_->loadModule(QRV_MODULE_PATH);
-        RequestRecord reg = host_->registerAll();
-        ASSERT_TRUE(reg.ok()) << reg.error->description;
-        // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    // Locked by the SIL lock: the write-lock rule grants READ after two reads.
+    void baseline() override {
         set("SilLockStatus_DIAG", 1);
         set("SwitchStatus_DIAG", 0);
     }
 
-    Host& host() { return *host_; }
-    void set(const std::string& name, long long v) {
-        if (v >= -32768 && v <= 32767)
-            host().setValue(name, Variant::integer(static_cast<std::int16_t>(v)));
-        else
-            host().setValue(name, Variant::long_(static_cast<std::int32_t>(v)));
-    }
-    void set(const std::string& name, Variant v) { host().setValue(name, std::move(v)); }
-    void configure(const Config& values) {
-        for (const auto& [name, v] : values) set(name, v);
-    }
     // The write lock open for every rule: no lock state, unlock code 1, the
     // standard level configuration (no SIL step).
     void unlock() {
         configure({{"SilLockStatus_DIAG", 0}, {"SwitchStatus_DIAG", 0}, {"SWLock", kUnlockCode1}});
     }
 
-    json attrs(const std::string& name) {
-        json j = json::parse(host().describe(name).dump());
-        EXPECT_FALSE(j.contains("error")) << name << ": " << j.dump();
-        return j;
-    }
-    RequestRecord request(const std::string& name, refhost::Operation op = refhost::Operation::Attributes) {
-        RequestRecord r = host().compute(name, {}, op);
-        EXPECT_TRUE(r.ok()) << name << ": " << (r.error ? r.error->description : "");
-        return r;
-    }
-    std::pair<bool, Names> validity(const std::string& name) {
-        RequestRecord r = request(name, refhost::Operation::Validity);
-        EXPECT_TRUE(r.validity.has_value());
-        return {r.validity.value_or(0) != 0, r.reads};
-    }
     std::vector<int> entryValues(const std::string& name) {
         std::vector<int> out;
         const json j = attrs(name);
         for (const auto& e : j["type"]["entries"]) out.push_back(e["value"].get<int>());
         return out;
     }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 Config levelStandard(Config more) {
@@ -654,11 +607,6 @@ struct ReadsCase {
 void PrintTo(const ReadsCase& c, std::ostream* os) { *os << c.name; }
 
 const Names kOmCt = {"OperatingMode", "ConfigurationType"};
-Names with(const Names& head, const Names& tail) {
-    Names out = head;
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
-}
 
 const ReadsCase kReads[] = {
     {"MeasurandOutsideLevelMode", "MeasurandLinear", {{"OperatingMode", 2}}, {"OperatingMode"}},

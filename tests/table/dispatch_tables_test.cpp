@@ -1,6 +1,6 @@
-// Every name an item table dispatches is a registered item of the same kind, and
-// no name is dispatched twice. (Once every area is built, every registered name is
-// dispatched too; until then the areas still being built dispatch nothing.)
+// Every name an item table dispatches is a registered item of the same kind, no
+// name is dispatched twice, and every registered name is dispatched: each item
+// table holds exactly the items of its kind.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 #include "frame/dispatch.h"
 #include "frame/item_lists.h"
 #include "host/codes.h"
+#include "items/tables.h"
 
 namespace {
 
@@ -48,6 +49,30 @@ TEST(DispatchTables, EveryDispatchedNameIsRegisteredWithItsKind) {
         ASSERT_NE(it, kinds.end()) << "dispatched but not registered: " << d.name;
         EXPECT_EQ(it->second, d.kind) << d.name;
         EXPECT_TRUE(seen.emplace(std::string(d.name), d.kind).second) << "dispatched twice: " << d.name;
+    }
+}
+
+TEST(DispatchTables, EveryRegisteredNameIsDispatchedWithItsKind) {
+    std::set<std::pair<std::string, int>> dispatched;
+    for (const auto& d : frame::dispatchedNames()) dispatched.emplace(std::string(d.name), d.kind);
+    for (const auto& [name, kind] : registered())
+        EXPECT_TRUE(dispatched.count({name, kind})) << "registered but not dispatched: " << name << " (kind " << kind
+                                                    << ")";
+}
+
+TEST(DispatchTables, TheMethodTableFollowsRegistrationWithProceduresOfItsOwn) {
+    const auto table = items::methods();
+    const auto names = frame::methodNames();
+    ASSERT_EQ(table.size(), names.size());
+    std::set<model::MethodProc> attrs, validity;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(std::string(names[i]));
+        EXPECT_EQ(table[i].name, names[i]) << "position " << i;
+        // Bodies come later: the body dispatch skips a method without one.
+        ASSERT_NE(table[i].attrs, nullptr);
+        ASSERT_NE(table[i].validity, nullptr);
+        EXPECT_TRUE(attrs.insert(table[i].attrs).second) << "attrs procedure shared";
+        EXPECT_TRUE(validity.insert(table[i].validity).second) << "validity procedure shared";
     }
 }
 
