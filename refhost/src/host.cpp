@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "qrv/server_ids.h"
 
@@ -85,15 +86,160 @@ public:
         relationList = nullptr;
         values.clear();
         firstUse.clear();
+        session = nullptr;
+        device.reset();
         popHost(ctx);
         module.reset();
     }
 
     // ---- Engine
     Variant value(const std::string& name) const override {
+        if (overlay)
+            if (auto it = overlay->find(name); it != overlay->end()) return it->second;
         auto it = values.find(name);
         return it == values.end() ? Variant() : it->second;
     }
+
+    std::shared_ptr<MethodRun> methodRun() override { return session ? session : std::make_shared<MethodRun>(); }
+
+    void commit(const std::string& name, const Variant& v) override {
+        values[name] = v;
+        if (std::find(commitOrder.begin(), commitOrder.end(), name) == commitOrder.end()) commitOrder.push_back(name);
+    }
+
+    // The command registered with HART number `number`: commands whose number the
+    // host does not know yet are computed (each a request of its own) to learn it.
+    const RegisteredItem& commandByNumber(std::int32_t number) {
+        for (const RegisteredItem& reg : items->data().items) {
+            if (reg.kind != host::ItemKind::COMMAND || items->find(reg.name, reg.kind) != &reg) continue;
+            auto* c = static_cast<HartCommandObj*>(reg.impl);
+            if (!c->data().number && c->state == ComputeState::Never && dataModel)
+                computeItem(reg, RequestOptions{}, Operation::Attributes);
+            if (c->data().number && *c->data().number == number) return reg;
+        }
+        plat::raise(hr::E_INVALIDARG, "refhost.Transmitter", "No registered command has the number " +
+                                                                 std::to_string(number));
+    }
+
+    static std::vector<std::pair<std::string, bool>> referencesOf(const std::optional<Ptr<host::IDDDataItemList>>& list) {
+        std::vector<std::pair<std::string, bool>> out;  // variable name, info qualifier
+        auto* l = list ? implOf<DataItemListObj>(*list) : nullptr;
+        if (!l) return out;
+        for (const auto& e : l->data().entries) {
+            auto* item = implOf<DataItemObj>(e);
+            if (!item || item->data().type != host::DataItemType::Reference || !item->data().reference ||
+                !*item->data().reference)
+                continue;
+            out.emplace_back(refInfo(*item->data().reference)->name, item->data().info.value_or(0) != 0);
+        }
+        return out;
+    }
+
+    CommandAnswer exchange(std::int32_t command, std::optional<std::int32_t> transaction,
+                           const std::map<std::string, Variant>& staged, const ScriptedReply& reply) override {
+        needDataModel();
+        const RegisteredItem reg = commandByNumber(command);
+        // The command as it stands now: built with the run's staged values.
+        RequestRecord build;
+        {
+            overlay = &staged;
+            struct Reset {
+                const std::map<std::string, Variant>*& p;
+                ~Reset() { p = nullptr; }
+            } reset{overlay};
+            build = computeItem(reg, RequestOptions{}, Operation::Attributes);
+        }
+        if (build.error)
+            plat::raise(build.error->code, build.error->source,
+                        "Building command " + reg.name + " failed: " + build.error->description);
+        auto* cmd = static_cast<HartCommandObj*>(reg.impl);
+        const TransactionObj* chosen = nullptr;
+        for (const auto& t : cmd->data().transactions->data().entries) {
+            auto* tr = implOf<TransactionObj>(t);
+            if (!tr) continue;
+            if (!transaction || (tr->data().number && *tr->data().number == *transaction)) {
+                chosen = tr;
+                break;
+            }
+        }
+        if (!chosen)
+            plat::raise(hr::E_INVALIDARG, "refhost.Transmitter",
+                        transaction ? "Command " + std::to_string(command) + " has no transaction " +
+                                          std::to_string(*transaction)
+                                    : "Command " + std::to_string(command) + " has no transaction");
+
+        CommandAnswer answer;
+        answer.status = reply;
+        if (reply.noDevice) return answer;
+        if (!device) device = values;
+        const bool data = reply.responseCode == 0 || isWarning(*cmd, reply.responseCode);
+        if (data)
+            for (const auto& [name, info] : referencesOf(chosen->data().request)) {
+                auto it = staged.find(name);
+                (*device)[name] = it != staged.end() ? it->second : value(name);
+            }
+        (*device)["response_code"] = Variant::long_(reply.responseCode);
+        (*device)["device_status"] = Variant::long_(reply.deviceStatus);
+        for (const auto& [name, info] : referencesOf(chosen->data().reply)) {
+            if (!data && name != "response_code" && name != "device_status") continue;
+            auto it = device->find(name);
+            if (it == device->end() || it->second.isEmpty()) continue;  // the device knows nothing of it
+            commit(name, it->second);
+            answer.updated.emplace_back(name, it->second);
+        }
+        return answer;
+    }
+
+    static const ResponseCodeObj* responseCode(const HartCommandObj& cmd, std::int32_t code) {
+        const auto& list = cmd.data().responseCodes;
+        auto* l = list ? implOf<ResponseCodeListObj>(*list) : nullptr;
+        if (!l) return nullptr;
+        for (const auto& e : l->data().entries)
+            if (auto* rc = implOf<ResponseCodeObj>(e); rc && rc->data().value && *rc->data().value == code) return rc;
+        return nullptr;
+    }
+
+    static bool isWarning(const HartCommandObj& cmd, std::int32_t code) {
+        const ResponseCodeObj* rc = responseCode(cmd, code);
+        if (!rc || !rc->data().type) return false;
+        return *rc->data().type == host::ResponseCodeType::SUCCESS ||
+               *rc->data().type == host::ResponseCodeType::DATA_ENTRY_WARNING ||
+               *rc->data().type == host::ResponseCodeType::MISC_WARNING;
+    }
+
+    std::optional<std::string> responseText(std::int32_t command, std::int32_t code) override {
+        const RegisteredItem& reg = commandByNumber(command);
+        const ResponseCodeObj* rc = responseCode(*static_cast<HartCommandObj*>(reg.impl), code);
+        if (!rc) return std::nullopt;
+        return rc->data().description;
+    }
+
+    void indexVariables() const {
+        if (indexedItems == items->data().items.size()) return;
+        varIds.clear();
+        varNames.clear();
+        for (const RegisteredItem& reg : items->data().items) {
+            if (reg.kind != host::ItemKind::VARIABLE || varIds.count(reg.name)) continue;
+            varNames.push_back(reg.name);
+            varIds[reg.name] = static_cast<std::int16_t>(varNames.size());
+        }
+        indexedItems = items->data().items.size();
+    }
+
+    std::optional<std::int16_t> varId(const std::string& name) const override {
+        indexVariables();
+        auto it = varIds.find(name);
+        if (it == varIds.end()) return std::nullopt;
+        return it->second;
+    }
+
+    std::optional<std::string> varName(std::int16_t id) const override {
+        indexVariables();
+        if (id < 1 || static_cast<std::size_t>(id) > varNames.size()) return std::nullopt;
+        return varNames[static_cast<std::size_t>(id) - 1];
+    }
+
+    std::string language() const override { return lang; }
 
     void computeOnFirstUse(ItemBase& item) override {
         if (item.state != ComputeState::Never || !dataModel || ctx->requests.empty()) return;
@@ -255,6 +401,15 @@ public:
     Ptr<host::IDDDataModel> dataModel;
     std::map<std::string, Variant> values;
     std::vector<RequestRecord> firstUse;
+    // Method runs.
+    std::shared_ptr<MethodRun> session;                 // the run in progress
+    std::vector<std::string> commitOrder;               // names written during it, first write first
+    const std::map<std::string, Variant>* overlay = nullptr;  // staged values while a command builds
+    std::optional<std::map<std::string, Variant>> device;     // the transmitter's parameter store
+    std::string lang = "en";
+    mutable std::unordered_map<std::string, std::int16_t> varIds;
+    mutable std::vector<std::string> varNames;
+    mutable std::size_t indexedItems = static_cast<std::size_t>(-1);
 };
 
 // ---------------------------------------------------------------- Host
@@ -355,6 +510,91 @@ nlohmann::ordered_json Host::describe(const std::string& name, bool trace) {
         j["error"] = {{"code", plat::hresultText(rec.error->code)},
                       {"source", rec.error->source},
                       {"description", rec.error->description}};
+    return j;
+}
+
+MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions& options) {
+    impl_->needDataModel();
+    const RegisteredItem* reg = impl_->items->find(name, host::ItemKind::METHOD);
+    if (!reg) plat::raise(hr::E_INVALIDARG, "refhost", name + " is no registered method");
+    if (impl_->session) plat::raise(hr::E_UNEXPECTED, "refhost", "A method run is in progress");
+
+    auto run = std::make_shared<MethodRun>();
+    run->answers.assign(options.answers.begin(), options.answers.end());
+    for (const auto& [command, reply] : options.replies) run->replies[command].push_back(reply);
+    run->abortAt = options.abortAt;
+    run->actionVariable = options.actionVariable;
+
+    const std::map<std::string, Variant> before = impl_->values;
+    impl_->session = run;
+    impl_->commitOrder.clear();
+    MethodRunRecord out;
+    out.name = name;
+    Request req = Impl::requestFor("ExecuteMethodBody", options.request);
+    out.request.name = name;
+    out.request.kind = host::ItemKind::METHOD;
+    out.request.operation = "ExecuteMethodBody";
+    host::KernelPtr k = impl_->kernel;
+    host::ModelPtr m = impl_->model;
+    Ptr<host::IDDDataModel> dm = impl_->dataModel;
+    Ptr<host::IDDMethod> obj(static_cast<MethodObj*>(reg->impl));
+    std::string n = name;
+    plat::VBool inAbort = options.inAbort;
+    impl_->runRequest(req, out.request, [&] { dm->ExecuteMethodBody(k, m, n, obj, inAbort); });
+    impl_->session = nullptr;
+
+    out.bodyRan = !run->contexts.empty();
+    out.aborted = run->firstAborted;
+    if (run->contexts.size() > 1) out.abortRuns.assign(run->contexts.begin() + 1, run->contexts.end());
+    out.calls = std::move(run->calls);
+    out.units = std::move(run->units);
+    for (const auto& v : impl_->commitOrder) {
+        auto now = impl_->values.find(v);
+        auto was = before.find(v);
+        if (now == impl_->values.end()) continue;
+        if (was == before.end() || !(was->second == now->second)) out.values.emplace_back(v, now->second);
+    }
+    impl_->commitOrder.clear();
+    return out;
+}
+
+void Host::setLanguage(std::string language) { impl_->lang = std::move(language); }
+const std::string& Host::language() const { return impl_->lang; }
+
+Variant Host::deviceValue(const std::string& name) const {
+    const auto& store = impl_->device ? *impl_->device : impl_->values;
+    auto it = store.find(name);
+    return it == store.end() ? Variant() : it->second;
+}
+
+void Host::setDeviceValue(const std::string& name, Variant value) {
+    if (!impl_->device) impl_->device = impl_->values;
+    (*impl_->device)[name] = std::move(value);
+}
+
+nlohmann::ordered_json methodRunJson(const MethodRunRecord& r) {
+    using json = nlohmann::ordered_json;
+    json calls = json::array();
+    for (const auto& c : r.calls) {
+        json j = {{"builtin", c.builtin}, {"args", c.args}, {"result", c.result}};
+        if (!c.reply.is_null()) j["reply"] = c.reply;
+        if (c.shown) j["shown"] = *c.shown;
+        if (c.aborts) j["aborts"] = true;
+        calls.push_back(std::move(j));
+    }
+    json values = json::object();
+    for (const auto& [name, v] : r.values) values[name] = typedValue(v);
+    json units = json::array();
+    for (const auto& u : r.units)
+        units.push_back({{"code", u.code}, {"factor", u.factor}, {"offset", u.offset}, {"text", u.text},
+                         {"extra", u.extra}});
+    json j = {{"name", r.name},         {"kind", "method-run"},        {"body_ran", r.bodyRan},
+              {"calls", std::move(calls)}, {"aborted", r.aborted},       {"abort_runs", r.abortRuns},
+              {"values", std::move(values)}, {"messages", r.request.messages}, {"units", std::move(units)}};
+    if (r.request.error)
+        j["error"] = {{"code", plat::hresultText(r.request.error->code)},
+                      {"source", r.request.error->source},
+                      {"description", r.request.error->description}};
     return j;
 }
 

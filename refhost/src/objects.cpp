@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "refhost/method.h"
 #include "trace.h"
 
 namespace refhost {
@@ -779,7 +780,9 @@ Ptr<host::IDiagnosticLog> ComponentModelObj::get_DiagnosticLog() {
 }
 Ptr<host::IMethodContext> ComponentModelObj::GetMethodContext(Ptr<host::IDDMethod>& Obj, std::string& Name) {
     call("IComponentModel.GetMethodContext", [&] { return args(Obj, Name); });
-    plat::raise(hr::E_NOTIMPL, "refhost.ComponentModel", "The reference host does not run methods yet");
+    if (!ctx_->engine) plat::raise(hr::E_UNEXPECTED, "refhost.ComponentModel", "The host is gone");
+    std::shared_ptr<MethodRun> run = ctx_->engine->methodRun();
+    return plat::makeObject<MethodContextObj, host::IMethodContext>(ctx_, std::move(run), Name, Obj);
 }
 
 // ---------------------------------------------------------------- kernel
@@ -909,6 +912,7 @@ plat::Ptr<plat::IUnknown> createHostObject(const ContextPtr& ctx, std::string_vi
         {"DDResponseCodeList", make(std::type_identity<ResponseCodeListObj>{})},
         {"DDResponseCode", make(std::type_identity<ResponseCodeObj>{})},
         {"DDMethod", make(std::type_identity<MethodObj>{})},
+        {"DDLocalCharArray", make(std::type_identity<LocalCharArrayObj>{})},
         {"DDRefreshRelation", make(std::type_identity<RefreshRelationObj>{})},
         {"DDUnitRelation", make(std::type_identity<UnitRelationObj>{})},
         {"DDRefList", make(std::type_identity<RefListObj>{})},
@@ -922,8 +926,6 @@ plat::Ptr<plat::IUnknown> createHostObject(const ContextPtr& ctx, std::string_vi
         {"DDMenuItemList", make(std::type_identity<MenuItemListObj>{})},
         {"DDMenuItem", make(std::type_identity<MenuItemObj>{})},
     };
-    if (className == "DDLocalCharArray")
-        plat::raise(hr::E_NOTIMPL, "refhost", "DDLocalCharArray belongs to method runs, which this host does not serve yet");
     auto it = makers.find(className);
     if (it == makers.end()) invalid("ClassRegistry", "No host class " + std::string(className));
     return it->second(ctx);

@@ -606,20 +606,14 @@ TEST(RefhostLiveObjects, HostClassesAreRegisteredWhileAHostExists) {
     {
         Host host;
         for (const host::HostClass& c : host::kHostClasses) EXPECT_TRUE(registry.contains(c.clsid)) << c.name;
-        try {
-            host::create<host::IDDLocalCharArray>(host::CLSID_DDLocalCharArray);
-            ADD_FAILURE() << "method-run objects are not served yet";
-        } catch (const plat::Error& e) {
-            EXPECT_EQ(e.code(), plat::hr::E_NOTIMPL);
-        }
-        try {
-            Ptr<host::IDDMethod> method;
-            std::string name = "m";
-            host.componentModel()->GetMethodContext(method, name);
-            ADD_FAILURE() << "GetMethodContext answered";
-        } catch (const plat::Error& e) {
-            EXPECT_EQ(e.code(), plat::hr::E_NOTIMPL);
-        }
+        // The method-run objects as well: a char array, and a context offering both
+        // method interfaces on one object.
+        EXPECT_TRUE(host::create<host::IDDLocalCharArray>(host::CLSID_DDLocalCharArray));
+        Ptr<host::IDDMethod> method;
+        std::string name = "m";
+        Ptr<host::IMethodContext> context = host.componentModel()->GetMethodContext(method, name);
+        ASSERT_TRUE(context);
+        EXPECT_TRUE(plat::sameObject(context.get(), context.query<host::IUnitConversionTable>().get()));
     }
     for (const host::HostClass& c : host::kHostClasses) EXPECT_FALSE(registry.contains(c.clsid)) << c.name;
 }

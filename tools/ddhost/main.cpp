@@ -5,10 +5,13 @@
 //   ddhost [--module PATH] info [--json]
 //   ddhost [--module PATH] registry [--json]
 //   ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]
+//   ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--answer VALUE]...
+//          [--reply CMD=CODE[,DEVSTATUS]]... [--abort-at K] [--in-abort]
+//          [--action-of VAR] [--json]
 //
 // Exit status: 0 done (an item whose request failed is reported in the output),
-// 1 the module cannot load or registration fails, 2 usage error (unknown option,
-// malformed --set, unknown item name).
+// 1 the module cannot load, registration fails or a method run fails, 2 usage
+// error (unknown option, malformed --set, unknown item name).
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +39,8 @@ constexpr const char* kUsage =
     "usage: ddhost [--module PATH] info [--json]\n"
     "       ddhost [--module PATH] registry [--json]\n"
     "       ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]\n"
+    "       ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--answer VALUE]...\n"
+    "              [--reply CMD=CODE[,DEVSTATUS]]... [--abort-at K] [--in-abort] [--action-of VAR] [--json]\n"
     "\n"
     "  --module PATH   the component module (default: QRVPressLevel.so beside ddhost)\n"
     "  --json          answer in JSON instead of text\n"
@@ -43,7 +48,13 @@ constexpr const char* kUsage =
     "                  lines of each item's request\n"
     "  --set NAME=VALUE  with describe: the value of variable NAME; an integer is a\n"
     "                  Long, a decimal a Double, empty Empty, null Null, anything else\n"
-    "                  (or a quoted text) a String\n";
+    "                  (or a quoted text) a String; with run: the host's value before the run\n"
+    "  --answer VALUE  with run: the next dialog answer (an option index, a value)\n"
+    "  --reply CMD=CODE[,DEVSTATUS]  with run: queues one answer of the transmitter to\n"
+    "                  command CMD (used in order; then it answers code 0)\n"
+    "  --abort-at K    with run: the K-th aborting builtin call aborts the run\n"
+    "  --in-abort      with run: runs the body as an abort method\n"
+    "  --action-of VAR with run: the variable whose action runs (answered by IGetVal)\n";
 
 struct UsageError {
     std::string message;
@@ -56,6 +67,12 @@ struct Options {
     bool trace = false;
     std::vector<std::string> names;
     std::vector<std::pair<std::string, plat::Variant>> sets;
+    // run
+    std::vector<plat::Variant> answers;
+    std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> replies;
+    std::optional<std::size_t> abortAt;
+    bool inAbort = false;
+    std::optional<std::string> actionOf;
 };
 
 // ---------------------------------------------------------------- --set values
@@ -92,6 +109,35 @@ std::pair<std::string, plat::Variant> parseSet(const std::string& arg) {
     return {arg.substr(0, eq), parseValue(arg.substr(eq + 1))};
 }
 
+// An integer option value within [lo, hi].
+std::int64_t parseInteger(const std::string& text, std::int64_t lo, std::int64_t hi, const std::string& what) {
+    std::int64_t v = 0;
+    int base = 10;
+    std::size_t skip = 0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        skip = 2;
+    }
+    auto [p, ec] = std::from_chars(text.data() + skip, text.data() + text.size(), v, base);
+    if (text.size() <= skip || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi)
+        throw UsageError{what + " takes an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                         ", not \"" + text + "\""};
+    return v;
+}
+
+std::pair<std::int32_t, refhost::ScriptedReply> parseReply(const std::string& arg) {
+    std::size_t eq = arg.find('=');
+    if (eq == std::string::npos) throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS], not \"" + arg + "\""};
+    refhost::ScriptedReply r;
+    auto command = static_cast<std::int32_t>(parseInteger(arg.substr(0, eq), 0, 65535, "--reply CMD"));
+    std::string rest = arg.substr(eq + 1);
+    std::size_t comma = rest.find(',');
+    r.responseCode = static_cast<std::int32_t>(parseInteger(rest.substr(0, comma), 0, 255, "--reply CODE"));
+    if (comma != std::string::npos)
+        r.deviceStatus = static_cast<std::int32_t>(parseInteger(rest.substr(comma + 1), 0, 255, "--reply DEVSTATUS"));
+    return {command, r};
+}
+
 // ---------------------------------------------------------------- command line
 Options parse(std::span<char*> argv) {
     Options o;
@@ -117,6 +163,24 @@ Options parse(std::span<char*> argv) {
                 o.sets.push_back(parseSet(next("--set")));
             } else if (a.rfind("--set=", 0) == 0) {
                 o.sets.push_back(parseSet(a.substr(6)));
+            } else if (a == "--answer") {
+                o.answers.push_back(parseValue(next("--answer")));
+            } else if (a.rfind("--answer=", 0) == 0) {
+                o.answers.push_back(parseValue(a.substr(9)));
+            } else if (a == "--reply") {
+                o.replies.push_back(parseReply(next("--reply")));
+            } else if (a.rfind("--reply=", 0) == 0) {
+                o.replies.push_back(parseReply(a.substr(8)));
+            } else if (a == "--abort-at") {
+                o.abortAt = static_cast<std::size_t>(parseInteger(next("--abort-at"), 1, 1000000000, "--abort-at"));
+            } else if (a.rfind("--abort-at=", 0) == 0) {
+                o.abortAt = static_cast<std::size_t>(parseInteger(a.substr(11), 1, 1000000000, "--abort-at"));
+            } else if (a == "--in-abort") {
+                o.inAbort = true;
+            } else if (a == "--action-of") {
+                o.actionOf = next("--action-of");
+            } else if (a.rfind("--action-of=", 0) == 0) {
+                o.actionOf = a.substr(12);
             } else if (a == "--help" || a == "-h") {
                 o.command = "help";
                 return o;
@@ -130,12 +194,17 @@ Options parse(std::span<char*> argv) {
         }
     }
     if (o.command.empty()) throw UsageError{"no command given"};
-    if (o.command != "info" && o.command != "registry" && o.command != "describe")
+    if (o.command != "info" && o.command != "registry" && o.command != "describe" && o.command != "run")
         throw UsageError{"unknown command " + o.command};
-    if (o.command != "describe") {
+    if (o.command == "info" || o.command == "registry") {
         if (!o.names.empty()) throw UsageError{o.command + " takes no item names"};
-        if (o.trace) throw UsageError{"--trace belongs to describe"};
-        if (!o.sets.empty()) throw UsageError{"--set belongs to describe"};
+        if (!o.sets.empty()) throw UsageError{"--set belongs to describe and run"};
+    }
+    if (o.command != "describe" && o.trace) throw UsageError{"--trace belongs to describe"};
+    if (o.command == "run") {
+        if (o.names.size() != 1) throw UsageError{"run takes one method name"};
+    } else if (!o.answers.empty() || !o.replies.empty() || o.abortAt || o.inAbort || o.actionOf) {
+        throw UsageError{"--answer, --reply, --abort-at, --in-abort and --action-of belong to run"};
     }
     if (o.module && o.module->empty()) throw UsageError{"--module needs a path"};
     return o;
@@ -246,17 +315,14 @@ void registerOrFail(refhost::Host& host) {
                                                                r.error->description);
 }
 
+void applySets(refhost::Host& host, const Options& o);
+
 int describe(refhost::Host& host, const Options& o) {
     registerOrFail(host);
     std::vector<std::string> names = o.names;
     for (const auto& n : names)
         if (!host.kindOf(n)) throw UsageError{"unknown item " + n};
-    for (const auto& [name, value] : o.sets) {
-        auto kind = host.kindOf(name);
-        if (!kind) throw UsageError{"--set: unknown variable " + name};
-        if (*kind != host::ItemKind::VARIABLE) throw UsageError{"--set: " + name + " is no variable"};
-        host.setValue(name, value);
-    }
+    applySets(host, o);
     if (names.empty())
         for (const auto& i : host.items()) names.push_back(i.name);
     json out = json::array();
@@ -271,6 +337,49 @@ int describe(refhost::Host& host, const Options& o) {
     return 0;
 }
 
+void applySets(refhost::Host& host, const Options& o) {
+    for (const auto& [name, value] : o.sets) {
+        auto kind = host.kindOf(name);
+        if (!kind) throw UsageError{"--set: unknown variable " + name};
+        if (*kind != host::ItemKind::VARIABLE) throw UsageError{"--set: " + name + " is no variable"};
+        host.setValue(name, value);
+    }
+}
+
+int runMethod(refhost::Host& host, const Options& o) {
+    registerOrFail(host);
+    const std::string& name = o.names.front();
+    auto kind = host.kindOf(name);
+    if (!kind) throw UsageError{"unknown item " + name};
+    if (*kind != host::ItemKind::METHOD) throw UsageError{name + " is no method"};
+    if (o.actionOf && host.kindOf(*o.actionOf) != host::ItemKind::VARIABLE)
+        throw UsageError{"--action-of: " + *o.actionOf + " is no variable"};
+    applySets(host, o);
+    refhost::MethodRunOptions run;
+    run.inAbort = plat::toVBool(o.inAbort);
+    run.answers = o.answers;
+    run.replies = o.replies;
+    run.abortAt = o.abortAt;
+    run.actionVariable = o.actionOf;
+    refhost::MethodRunRecord record = host.runMethod(name, run);
+    json j = refhost::methodRunJson(record);
+    if (o.json) {
+        std::cout << j.dump(2) << "\n";
+    } else {
+        std::cout << name << " (method run)\n";
+        if (!record.bodyRan) std::cout << "  no body ran: the component has no body for this method\n";
+        j.erase("name");
+        j.erase("kind");
+        ddhost::renderText(std::cout, j, 1);
+    }
+    if (record.request.error) {
+        std::cerr << "ddhost: the run of " << name << " failed: " << record.request.error->description << " ("
+                  << plat::hresultText(record.request.error->code) << ", " << record.request.error->source << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
 int run(const Options& o) {
     refhost::Host host;
     std::string path = modulePath(o);
@@ -281,6 +390,7 @@ int run(const Options& o) {
         return 1;
     }
     if (o.command == "describe") return describe(host, o);
+    if (o.command == "run") return runMethod(host, o);
     json j;
     if (o.command == "info") {
         j = infoJson(host);

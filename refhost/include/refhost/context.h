@@ -11,6 +11,7 @@
 // calls in this sense and are never counted.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@
 namespace refhost {
 
 class ItemBase;
+struct MethodRun;
+struct CommandAnswer;
+struct ScriptedReply;
 
 // What the host objects need of the host that made them.
 class Engine {
@@ -33,6 +37,27 @@ public:
     // Computes `item` as a request of its own when it was never computed, the
     // component is waiting on the host, and the item is not being computed already.
     virtual void computeOnFirstUse(ItemBase& item) = 0;
+
+    // ---- method runs (see refhost/method.h)
+    // The run in progress: the one Host::runMethod started, else a new run with
+    // nothing scripted.
+    virtual std::shared_ptr<MethodRun> methodRun() = 0;
+    // Writes a value to the host's values (a commit or a reply value).
+    virtual void commit(const std::string& name, const plat::Variant& value) = 0;
+    // One exchange with the simulated transmitter, which answers `reply`: the
+    // command's first transaction, or the one numbered `transaction`, built with
+    // the host's values overlaid by `staged`. Raises E_INVALIDARG for an unknown
+    // command or transaction.
+    virtual CommandAnswer exchange(std::int32_t command, std::optional<std::int32_t> transaction,
+                                   const std::map<std::string, plat::Variant>& staged,
+                                   const ScriptedReply& reply) = 0;
+    // The text of the command's response code, if the command defines it.
+    virtual std::optional<std::string> responseText(std::int32_t command, std::int32_t code) = 0;
+    // The 1-based position of a registered variable among the variables, and back.
+    virtual std::optional<std::int16_t> varId(const std::string& name) const = 0;
+    virtual std::optional<std::string> varName(std::int16_t id) const = 0;
+    // The host language ("en", "de", ...).
+    virtual std::string language() const = 0;
 
 protected:
     ~Engine() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The reference host: an in-memory implementation of every host interface that the
-// component calls (method runs excepted, for now), built to test the component
-// through its module's entry points as a real host would use it.
+// component calls, built to test the component through its module's entry points
+// as a real host would use it.
 //
 // A Host owns the component model (item collection and diagnostics log), the
 // kernel, the host's CommandList and RelationList, and the variables' values. While
@@ -41,6 +41,22 @@
 //    a reference of another kind or none raise plat::Error (E_INVALIDARG or
 //    E_POINTER) instead of being stored.
 //
+// Method runs (runMethod; the context itself is described in refhost/method.h):
+//  - runMethod calls ExecuteMethodBody for a registered method as one request,
+//    with the run's scripted dialog answers, transmitter answers and abort point.
+//  - The simulated transmitter keeps a parameter store, a copy of the host's
+//    values taken at its first exchange. For an exchange the host computes the
+//    command (ComputeCmdAttrs, as a request of its own) while its values read
+//    with the context's staged values laid over them, so that element references
+//    follow the indexes the body assigned. The transmitter's answer is the next
+//    scripted one for that command number, else response code 0, device status
+//    0. When the device answers with success or a warning code of the command,
+//    it stores the request's variable values into its store and answers the
+//    reply's variables from it, response_code and device_status answering the
+//    code and status (as Long); the host writes them to its values. An error
+//    code carries only response_code and device_status.
+//  - The host language is English ("en") unless setLanguage chooses another.
+//
 // Trace format (RequestRecord::calls): one text per host call, in call order:
 //   "IDDVariable.put_Label(\"MAX. FLOW\")"   interface.operation(arguments)
 //   "new DDTypeInfo"                          creation through the class registry
@@ -63,6 +79,7 @@
 
 #include "host/component.h"
 #include "plat/platform.h"
+#include "refhost/method.h"
 #include "refhost/objects.h"
 
 namespace refhost {
@@ -98,6 +115,28 @@ struct RequestRecord {
     std::optional<ErrorInfo> error;      // the failure of the component's call
     std::optional<plat::VBool> validity; // the answer of a validity operation
     bool ok() const { return !error; }
+};
+
+// How runMethod runs a method.
+struct MethodRunOptions {
+    plat::VBool inAbort = plat::kFalse;                 // handed to ExecuteMethodBody
+    std::vector<plat::Variant> answers;                  // dialog answers, taken in order
+    std::vector<std::pair<std::int32_t, ScriptedReply>> replies;  // per command number, used in order
+    std::optional<std::size_t> abortAt;                  // the 1-based aborting builtin that aborts
+    std::optional<std::string> actionVariable;           // the variable whose action runs (IGetVal)
+    RequestOptions request;                              // trace and fault injection of the request
+};
+
+// What one method run did.
+struct MethodRunRecord {
+    std::string name;
+    RequestRecord request;          // the ExecuteMethodBody request
+    bool bodyRan = false;           // the component obtained a method context for the run
+    bool aborted = false;           // the run's own context was aborted
+    std::vector<std::string> abortRuns;  // the methods whose contexts were obtained after the run's own
+    std::vector<BuiltinCall> calls;      // every builtin call, in order
+    std::vector<std::pair<std::string, plat::Variant>> values;  // committed values the run changed
+    std::vector<UnitRow> units;
 };
 
 // Which operation a request on one item runs.
@@ -165,6 +204,19 @@ public:
     nlohmann::ordered_json describe(const std::string& name, bool trace = false);
     // The JSON of the item's attributes as the host holds them now (no request).
     nlohmann::ordered_json itemJson(const std::string& name) const;
+    // ---------------------------------------------------------------- method runs
+    // Runs the registered method `name` through ExecuteMethodBody. Raises
+    // plat::Error (E_INVALIDARG) when `name` is no registered method, E_UNEXPECTED
+    // without a data model; a failure of the run itself is in the record.
+    MethodRunRecord runMethod(const std::string& name, const MethodRunOptions& options = {});
+    void setLanguage(std::string language);
+    const std::string& language() const;
+    // The simulated transmitter's parameter store (Empty when it holds nothing
+    // under `name`); setting a value before the first exchange takes the host's
+    // values first.
+    plat::Variant deviceValue(const std::string& name) const;
+    void setDeviceValue(const std::string& name, plat::Variant value);
+
     // Requests the host ran to compute items on first use, in order.
     const std::vector<RequestRecord>& firstUseRequests() const;
 
@@ -194,6 +246,11 @@ private:
 // true/false, non-finite numbers "NaN", "Infinity", "-Infinity", objects their
 // trace name.
 nlohmann::ordered_json typedValue(const plat::Variant& v);
+// {"name","kind":"method-run","body_ran","calls":[{"builtin","args","result",
+// "reply"?,"shown"?,"aborts"?}],"aborted","abort_runs","values":{var: typed},
+// "messages","units":[{"code","factor","offset","text","extra"}]} with "error"
+// when the run failed.
+nlohmann::ordered_json methodRunJson(const MethodRunRecord& record);
 // {"name","kind"} of a reference, null for Nothing.
 nlohmann::ordered_json refJson(const plat::Ptr<host::IDDItemRef>& ref);
 

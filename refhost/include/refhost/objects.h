@@ -93,6 +93,10 @@ public:
     std::int32_t get_Kind() override;
     std::string traceName() const override;
     const Data& data() const { return d_; }
+    // The host's own initialisation (not a host call).
+    void set(std::string name, std::int32_t kind) {
+        d_ = Data{true, std::move(name), kind};
+    }
 
 private:
     Data d_;
@@ -816,7 +820,7 @@ public:
     ComponentModelObj(ContextPtr ctx, plat::Ptr<ItemCollectionObj> items, plat::Ptr<DiagnosticLogObj> log);
     plat::Ptr<host::IDDItemCollection> get_Items() override;
     plat::Ptr<host::IDiagnosticLog> get_DiagnosticLog() override;
-    // Method runs are not served yet: raises E_NOTIMPL.
+    // A new method context (refhost/method.h) for the run in progress.
     plat::Ptr<host::IMethodContext> GetMethodContext(plat::Ptr<host::IDDMethod>& Obj, std::string& Name) override;
 
 private:
@@ -847,8 +851,7 @@ private:
 bool indexMatches(const plat::Variant& v, std::int16_t index);
 
 // Creates a host object of the class named (as in host::kHostClasses), not counted
-// as a host call. Raises E_NOTIMPL for DDLocalCharArray (method runs are a later
-// addition) and E_INVALIDARG for an unknown name.
+// as a host call. Raises E_INVALIDARG for an unknown name.
 plat::Ptr<plat::IUnknown> createHostObject(const ContextPtr& ctx, std::string_view className);
 
 }  // namespace refhost
