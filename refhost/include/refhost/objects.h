@@ -143,6 +143,17 @@ private:
 // ================================================================ items
 
 // What the host knows of its own computation of an item.
+// The binding, the generic view and the IDDItem operations that every item class
+// has; objects.cpp defines them once for all eight classes.
+#define REFHOST_ITEM_COMMON_DECLS                                              \
+    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;                 \
+    plat::Ptr<host::IDDItem> get_AsItem() override;                            \
+    plat::Ptr<host::IDDItemRef> get_Id() override;                             \
+    plat::Ptr<host::IDDVariable> get_AsVariable() override;                    \
+    plat::Ptr<host::IDDMethod> get_AsMethod() override;                        \
+    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;                  \
+    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+
 enum class ComputeState { Never, Computing, Computed, Failed };
 
 // Base of the eight item classes: the binding, the generic view and the host's
@@ -343,15 +354,8 @@ public:
     plat::VBool get_Validity() override;
     void put_Validity(plat::VBool Validity) override;
     void put_Handling(std::int32_t& Index, plat::VBool Value) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
     plat::Variant get_Value() override;
-    // IDDItem
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::VARIABLE; }
     host::IDDItem* itemView() override { return this; }
@@ -476,15 +480,8 @@ public:
     plat::Ptr<host::IDDTransactionList> get_Transactions() override;
     plat::Ptr<host::IDDResponseCodeList> get_ResponseCodes() override;
     void putref_ResponseCodes(const plat::Ptr<host::IDDResponseCodeList>& ResponseCodes) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
     void put_Operation(std::int32_t Operation) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    // IDDItem
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::COMMAND; }
     host::IDDItem* itemView() override { return this; }
@@ -525,14 +522,7 @@ public:
     plat::Ptr<host::IDDMethodClassSet> get_Class() override;
     void put_Validity(plat::VBool Validity) override;
     plat::VBool get_Validity() override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    // IDDItem
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::METHOD; }
     host::IDDItem* itemView() override { return this; }
@@ -567,13 +557,7 @@ public:
     void putref_RefreshItems(const plat::Ptr<host::IDDRefList>& RefreshItems) override;
     plat::Ptr<host::IDDRefList> get_TriggerItems() override;
     void putref_TriggerItems(const plat::Ptr<host::IDDRefList>& TriggerItems) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::REFRESH; }
     host::IDDItem* itemView() override { return this; }
@@ -593,13 +577,7 @@ public:
     plat::Ptr<host::IDDRefList> get_DependentVariables() override;
     void putref_DependentVariables(const plat::Ptr<host::IDDRefList>& DependentVariables) override;
     void putref_UnitVariable(const plat::Ptr<host::IDDItemRef>& UnitVariable) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::UNIT; }
     host::IDDItem* itemView() override { return this; }
@@ -655,13 +633,7 @@ public:
     void put_Help(const std::string& Help) override;
     plat::Ptr<host::IDDElementList> get_Elements() override;
     void putref_Elements(const plat::Ptr<host::IDDElementList>& Elements) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::ITEM_ARRAY; }
     host::IDDItem* itemView() override { return this; }
@@ -714,13 +686,7 @@ public:
     void put_Label(const std::string& Label) override;
     plat::Ptr<host::IDDMemberList> get_Members() override;
     void putref_Members(const plat::Ptr<host::IDDMemberList>& Members) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::COLLECTION; }
     host::IDDItem* itemView() override { return this; }
@@ -770,13 +736,7 @@ public:
     plat::Ptr<host::IDDMenuItemList> get_Items() override;
     void putref_Items(const plat::Ptr<host::IDDMenuItemList>& Items) override;
     void put_Label(const std::string& Label) override;
-    void putref_Id(plat::Ptr<host::IDDItemRef>& Ref) override;
-    plat::Ptr<host::IDDItem> get_AsItem() override;
-    plat::Ptr<host::IDDItemRef> get_Id() override;
-    plat::Ptr<host::IDDVariable> get_AsVariable() override;
-    plat::Ptr<host::IDDMethod> get_AsMethod() override;
-    plat::Ptr<host::IDDItemArray> get_AsItemArray() override;
-    plat::Ptr<host::IDDMemberCollection> get_AsCollection() override;
+    REFHOST_ITEM_COMMON_DECLS
 
     std::int32_t itemKind() const override { return host::ItemKind::MENU; }
     host::IDDItem* itemView() override { return this; }
