@@ -31,6 +31,7 @@ json typedValue(const plat::Variant& v) {
         }
         case plat::VarType::String: j["value"] = v.asString(); break;
         case plat::VarType::Object: j["value"] = trace::object(v.asObject().get()); break;
+        case plat::VarType::LongArray: j["value"] = v.asLongArray(); break;
         default: j["value"] = v.integral().value_or(0); break;
     }
     return j;

@@ -101,6 +101,7 @@ public:
     }
 
     std::shared_ptr<MethodRun> methodRun() override { return session ? session : std::make_shared<MethodRun>(); }
+    MethodRun* activeRun() override { return session.get(); }
 
     void commit(const std::string& name, const Variant& v) override {
         values[name] = v;
@@ -580,6 +581,7 @@ nlohmann::ordered_json methodRunJson(const MethodRunRecord& r) {
         if (!c.reply.is_null()) j["reply"] = c.reply;
         if (c.shown) j["shown"] = *c.shown;
         if (c.aborts) j["aborts"] = true;
+        if (!c.locals.is_null()) j["locals"] = c.locals;
         calls.push_back(std::move(j));
     }
     json values = json::object();

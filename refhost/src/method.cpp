@@ -39,6 +39,7 @@ json plainJson(const Variant& v) {
         case plat::VarType::Double: return v.asDouble();
         case plat::VarType::String: return v.asString();
         case plat::VarType::Object: return trace::object(v.asObject().get());
+        case plat::VarType::LongArray: return v.asLongArray();
         default: return v.integral().value_or(0);
     }
 }
@@ -369,7 +370,8 @@ std::int32_t MethodContextObj::exchange(BuiltinCall& call, std::int32_t command,
     CommandAnswer answer = engine("SendCommand").exchange(command, transaction, staged_, scripted);
     for (const auto& [name, value] : answer.updated) staged_.erase(name);  // the device's answer wins
     const ScriptedReply& s = answer.status;
-    const bool xmtr = command >= 128;
+    // The Xmtr policies govern the additional transmitter status (command 48).
+    const bool xmtr = command == 48;
     if (s.noDevice) {
         call.reply = {{"no_device", true}};
         if (policy_.noDeviceAbort) abort();
@@ -377,8 +379,10 @@ std::int32_t MethodContextObj::exchange(BuiltinCall& call, std::int32_t command,
         call.reply = {{"response_code", s.responseCode}, {"comm_status", s.commStatus},
                       {"device_status", s.deviceStatus}};
         if ((s.commStatus & policy_.comm.abortBits) != 0) abort();
-        if (s.responseCode != 0 && (xmtr ? policy_.xmtrAllRespAbort : policy_.allRespAbort)) abort();
-        if ((s.deviceStatus & (xmtr ? policy_.xmtrDevice : policy_.device).abortBits) != 0) abort();
+        if (s.responseCode != 0 && policy_.allRespAbort) abort();
+        if ((s.deviceStatus & policy_.device.abortBits) != 0) abort();
+        if (xmtr && s.responseCode != 0 && policy_.xmtrAllRespAbort) abort();
+        if (xmtr && (s.deviceStatus & policy_.xmtrDevice.abortBits) != 0) abort();
         if (status)
             status->fillStatus(static_cast<std::uint8_t>(s.responseCode), static_cast<std::uint8_t>(s.commStatus),
                                static_cast<std::uint8_t>(s.deviceStatus));
@@ -628,7 +632,15 @@ void MethodContextObj::SetLocalVariables(const Ptr<plat::IKeyedCollection>& Loca
     BuiltinCall& c = record("SetLocalVariables", json::array());
     if (!Locals) plat::raise(hr::E_POINTER, "refhost.MethodContext", "SetLocalVariables needs a table, not Nothing");
     const std::int32_t n = Locals->Count();
-    for (std::int32_t i = 1; i <= n; ++i) c.args.push_back(plainJson(Locals->Item(Variant::long_(i))));
+    c.locals = json::object();
+    for (std::int32_t i = 1; i <= n; ++i) {
+        Variant v = Locals->Item(Variant::long_(i));
+        c.args.push_back(plainJson(v));
+        json shownValue = plainJson(v);
+        if (v.type() == plat::VarType::Object)
+            if (auto* a = dynamic_cast<LocalCharArrayObj*>(v.asObject().get())) shownValue = a->data().text;
+        c.locals[Locals->Key(i).value_or("#" + std::to_string(i))] = shownValue;
+    }
     locals_ = Locals;
 }
 

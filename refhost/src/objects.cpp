@@ -831,6 +831,15 @@ Ptr<host::IDDMemberCollection> KernelObj::LookupCollection(Ptr<host::IDDItemRef>
 
 Ptr<host::IDDMethod> KernelObj::LookupMethod(Ptr<host::IDDItemRef>& Ref) {
     const RegisteredItem* it = lookup(Ref, host::ItemKind::METHOD, "IKernel.LookupMethod");
+    // During a method run the lookup is recorded among the run's calls, where the
+    // abort protocol makes it.
+    if (MethodRun* run = ctx_->engine ? ctx_->engine->activeRun() : nullptr) {
+        BuiltinCall c;
+        c.builtin = "IKernel.LookupMethod";
+        c.args.push_back(refInfo(Ref)->name);
+        c.result = it ? nlohmann::ordered_json(refInfo(Ref)->name) : nlohmann::ordered_json();
+        run->calls.push_back(std::move(c));
+    }
     if (!it) return {};
     return self<host::IDDMethod>(static_cast<MethodObj*>(it->impl));
 }

@@ -11,6 +11,7 @@
 #include "frame/item_lists.h"
 #include "host/codes.h"
 #include "items/tables.h"
+#include "methods/bodies/bodies.h"
 
 namespace {
 
@@ -77,3 +78,17 @@ TEST(DispatchTables, TheMethodTableFollowsRegistrationWithProceduresOfItsOwn) {
 }
 
 }  // namespace
+
+// Every body of a method group belongs to a registered method, and no method has
+// two bodies.
+TEST(DispatchTables, EveryMethodBodyNamesOneRegisteredMethod) {
+    std::set<std::string> methods;
+    for (auto n : frame::methodNames()) methods.emplace(n);
+    std::set<std::string> bodies;
+    for (auto group : methods::kBodyGroups)
+        for (const auto& b : group()) {
+            EXPECT_TRUE(methods.count(std::string(b.name))) << "body of no registered method: " << b.name;
+            EXPECT_TRUE(bodies.emplace(b.name).second) << "two bodies: " << b.name;
+            EXPECT_NE(b.body, nullptr) << b.name;
+        }
+}

@@ -42,6 +42,8 @@ public:
     // The run in progress: the one Host::runMethod started, else a new run with
     // nothing scripted.
     virtual std::shared_ptr<MethodRun> methodRun() = 0;
+    // The run that Host::runMethod started and that is in progress, or null.
+    virtual MethodRun* activeRun() = 0;
     // Writes a value to the host's values (a commit or a reply value).
     virtual void commit(const std::string& name, const plat::Variant& value) = 0;
     // One exchange with the simulated transmitter, which answers `reply`: the

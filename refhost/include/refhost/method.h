@@ -26,9 +26,10 @@
 //  - Status policy. Every policy starts as Ignore. SetCommStatus, SetDeviceStatus
 //    and SetXmtrDeviceStatus set the action of each bit in Mask; SetAllRespCode
 //    and SetXmtrAllRespCode the action for every non-zero response code;
-//    SetNoDevice the action for a device that does not answer. The Xmtr policies
-//    apply to the transmitter-specific commands (number 128 and above), the
-//    others to the rest.
+//    SetNoDevice the action for a device that does not answer. SetCommStatus,
+//    SetDeviceStatus, SetAllRespCode and SetNoDevice govern every command sent;
+//    the Xmtr policies govern, in addition, the additional transmitter status:
+//    the response code and status bytes of command 48.
 //  - Commands. SendCommand sends the command's first transaction, SendCommandTrans
 //    the transaction with the number given; an unknown command or transaction
 //    raises E_INVALIDARG. The exchange itself is the host's simulated transmitter
@@ -87,6 +88,9 @@ struct BuiltinCall {
     nlohmann::ordered_json reply;  // null unless a command was exchanged
     std::optional<std::string> shown;
     bool aborts = false;
+    // SetLocalVariables: the table's keys with their values, in table order (a
+    // char array as its current text, an array as its elements).
+    nlohmann::ordered_json locals;
 };
 
 // One row that IUnitConversionTable.AddUnit added.

@@ -70,6 +70,7 @@ const char* varTypeName(VarType t) {
         case VarType::Object: return "Object";
         case VarType::Boolean: return "Boolean";
         case VarType::Byte: return "Byte";
+        case VarType::LongArray: return "Long()";
     }
     return "Unknown";
 }
@@ -120,6 +121,11 @@ const std::string& Variant::asString() const {
 const Ptr<IUnknown>& Variant::asObject() const {
     if (type_ != VarType::Object) mismatch(type_, "Object");
     return std::get<Ptr<IUnknown>>(v_);
+}
+
+const std::vector<std::int32_t>& Variant::asLongArray() const {
+    if (type_ != VarType::LongArray) mismatch(type_, "Long()");
+    return std::get<std::vector<std::int32_t>>(v_);
 }
 
 std::optional<std::int64_t> Variant::integral() const noexcept {
@@ -174,7 +180,8 @@ std::string Variant::toText() const {
             }
             return buf;
         }
-        case VarType::Object: mismatch(type_, "a text");
+        case VarType::Object:
+        case VarType::LongArray: mismatch(type_, "a text");
     }
     mismatch(type_, "a text");
 }

@@ -168,6 +168,9 @@ public:
     }
     std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
     Variant Item(const Variant& indexOrKey) override { return items_[position(indexOrKey)].item; }
+    std::optional<std::string> Key(std::int32_t index) override {
+        return items_[position(Variant::long_(index))].key;
+    }
     void Remove(const Variant& indexOrKey) override {
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position(indexOrKey)));
     }

@@ -134,6 +134,8 @@ struct IKeyedCollection : IUnknown {
     virtual void Add(const Variant& item, const std::optional<std::string>& key) = 0;
     virtual std::int32_t Count() = 0;
     virtual Variant Item(const Variant& indexOrKey) = 0;  // raises E_INVALIDARG when absent
+    // The key of the element at 1-based position `index`; empty when it has none.
+    virtual std::optional<std::string> Key(std::int32_t index) = 0;  // raises E_INVALIDARG when absent
     virtual void Remove(const Variant& indexOrKey) = 0;
 };
 Ptr<IKeyedCollection> newKeyedCollection();

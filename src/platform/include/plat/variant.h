@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "plat/unknown.h"
 
@@ -21,6 +22,7 @@ enum class VarType : std::uint16_t {
     Object = 9,
     Boolean = 11,  // -1 true, 0 false
     Byte = 17,
+    LongArray = 0x2003,  // an array of Longs (a method's VarId array)
 };
 
 const char* varTypeName(VarType t);  // "Empty", "Integer", ...
@@ -43,6 +45,7 @@ public:
     static Variant dbl(double v) { return Variant(VarType::Double, v); }
     static Variant string(std::string v) { return Variant(VarType::String, std::move(v)); }
     static Variant object(Ptr<IUnknown> v) { return Variant(VarType::Object, std::move(v)); }
+    static Variant longArray(std::vector<std::int32_t> v) { return Variant(VarType::LongArray, std::move(v)); }
     template <class I>
     static Variant object(const Ptr<I>& v) {
         return object(v ? v.template query<IUnknown>() : Ptr<IUnknown>());
@@ -61,6 +64,7 @@ public:
     double asDouble() const;  // Single or Double
     const std::string& asString() const;
     const Ptr<IUnknown>& asObject() const;
+    const std::vector<std::int32_t>& asLongArray() const;
 
     // Any integral kind (Byte, Integer, Long, Boolean) as a 64-bit integer.
     std::optional<std::int64_t> integral() const noexcept;
@@ -76,7 +80,8 @@ public:
     friend bool operator==(const Variant& a, const Variant& b);
 
 private:
-    using Storage = std::variant<std::monostate, std::int64_t, double, std::string, Ptr<IUnknown>>;
+    using Storage =
+        std::variant<std::monostate, std::int64_t, double, std::string, Ptr<IUnknown>, std::vector<std::int32_t>>;
     Variant(VarType t, Storage s) : type_(t), v_(std::move(s)) {}
 
     VarType type_ = VarType::Empty;
