@@ -311,6 +311,40 @@ TEST_F(MethodContext, AbortedTurnsTrueOnlyWhereTheRunIsAborted) {
              m.SendCommand(38);
          },
          false},
+        {"the response-code policy governs device-specific commands too", opts({}, std::nullopt, {{175, {7, 0}}}),
+         [](host::IMethodContext& m) {
+             m.SetAllRespCode(sa::Abort);
+             m.IAssign("variable_array_index_1", 156);
+             m.SendCommand(175);
+         },
+         true},
+        {"the device-status policy governs device-specific commands too", opts({}, std::nullopt, {{174, {0, 0x40}}}),
+         [](host::IMethodContext& m) {
+             m.SetDeviceStatus(0x40, sa::Abort);
+             m.IAssign("variable_array_index_1", 156);
+             m.SendCommand(174);
+         },
+         true},
+        {"transmitter policies leave device-specific commands alone", opts({}, std::nullopt, {{174, {7, 0x40}}}),
+         [](host::IMethodContext& m) {
+             m.SetXmtrAllRespCode(sa::Abort);
+             m.SetXmtrDeviceStatus(0xFF, sa::Abort);
+             m.IAssign("variable_array_index_1", 156);
+             m.SendCommand(174);
+         },
+         false},
+        {"transmitter response-code policy governs the additional status", opts({}, std::nullopt, {{48, {7, 0}}}),
+         [](host::IMethodContext& m) {
+             m.SetXmtrAllRespCode(sa::Abort);
+             m.SendCommand(48);
+         },
+         true},
+        {"transmitter status policy governs the additional status", opts({}, std::nullopt, {{48, {0, 0x08}}}),
+         [](host::IMethodContext& m) {
+             m.SetXmtrDeviceStatus(0x08, sa::Abort);
+             m.SendCommand(48);
+         },
+         true},
         {"device status bit under Abort", opts({}, std::nullopt, {{38, {0, 0x10}}}),
          [](host::IMethodContext& m) {
              m.SetDeviceStatus(0x10, sa::Abort);
@@ -417,12 +451,17 @@ TEST_F(MethodContext, PromptsShowVariablesByIdAndLocalsByName) {
         text->put_Text("hello");
         locals->Add(Variant::object(text), std::string("disp_string1"));
         locals->Add(Variant::long_(3), std::string("iCmd"));
+        locals->Add(Variant::longArray({id, 0}), std::string("var_id"));
         ctx->SetLocalVariables(locals);
         ctx->Acknowledge("|en|Address %{0} / %0, cmd %{iCmd}, %{disp_string1}, 50% %{nope}|de|x", ids);
     });
     ASSERT_EQ(r.calls.size(), 5u);
     EXPECT_EQ(r.calls[3].builtin, "SetLocalVariables");
-    EXPECT_EQ(r.calls[3].args, nlohmann::ordered_json::array({"DDLocalCharArray", 3}));
+    const std::int32_t id = r.calls[0].result.get<std::int32_t>();
+    EXPECT_EQ(r.calls[3].args, nlohmann::ordered_json::array({"DDLocalCharArray", 3, {id, 0}}));
+    // The run shows the table's keys with their values in table order, a char
+    // array by its text.
+    EXPECT_EQ(r.calls[3].locals.dump(), nlohmann::ordered_json({{"disp_string1", "hello"}, {"iCmd", 3}, {"var_id", {id, 0}}}).dump());
     ASSERT_TRUE(r.calls[4].shown);
     EXPECT_EQ(*r.calls[4].shown, "Address 12 / 12, cmd 3, hello, 50% %{nope}");
 }

@@ -127,8 +127,27 @@ TEST(KeyedCollection, AddressesByPositionAndKey) {
     EXPECT_TRUE(c->Item(Variant::string("k2")) == Variant::string("two"));
     EXPECT_THROW(c->Item(Variant::long_(3)), plat::Error);
     EXPECT_THROW(c->Add(Variant(), std::string("k2")), plat::Error);
+    EXPECT_EQ(c->Key(1), std::nullopt);
+    EXPECT_EQ(c->Key(2), std::optional<std::string>("k2"));
+    EXPECT_THROW(c->Key(0), plat::Error);
+    EXPECT_THROW(c->Key(3), plat::Error);
     c->Remove(Variant::long_(1));
     EXPECT_EQ(c->Count(), 1);
+    EXPECT_EQ(c->Key(1), std::optional<std::string>("k2"));
+}
+
+TEST(Variant, LongArrayKeepsItsElementsAndType) {
+    Variant a = Variant::longArray({3, 80573, 0});
+    EXPECT_EQ(a.type(), plat::VarType::LongArray);
+    EXPECT_EQ(a.asLongArray(), (std::vector<std::int32_t>{3, 80573, 0}));
+    EXPECT_TRUE(a == Variant::longArray({3, 80573, 0}));
+    EXPECT_FALSE(a == Variant::longArray({3, 80573}));
+    EXPECT_FALSE(a.isNumeric());
+    EXPECT_FALSE(a.numeric());
+    EXPECT_THROW(a.toDouble(), plat::Error);
+    EXPECT_THROW(a.toText(), plat::Error);
+    EXPECT_THROW(a.asLong(), plat::Error);
+    EXPECT_THROW(Variant::long_(1).asLongArray(), plat::Error);
 }
 
 TEST(Icon, RejectsBytesThatAreNoIcon) {
