@@ -96,11 +96,12 @@ constexpr Step If(Test test, Run then, Run otherwise = {}) {
     return s;
 }
 
-// The kinds a member of an array element may resolve to in a menu entry.
+// The kinds a member of an array element may resolve to in a menu entry; the
+// member's Kind is read again for each of the four comparisons.
 inline constexpr model::MemberKinds kMenuEntryMember{
     model::kindBit(host::ItemKind::VARIABLE) | model::kindBit(host::ItemKind::MENU) |
         model::kindBit(host::ItemKind::EDIT_DISPLAY) | model::kindBit(host::ItemKind::METHOD),
-    model::tail::MustBeMenuEntry};
+    model::tail::MustBeMenuEntry, model::KindReads::PerComparison};
 
 // The source file of the menus' element-member entries (that of dynamic_variables).
 inline constexpr std::string_view kMenuSource = model::source::D1;

@@ -38,6 +38,20 @@ bool accepts(const MemberKinds& kinds, std::int32_t kind) {
     return (kinds.accepted & kindBit(kind)) != 0;
 }
 
+// The kind test on a resolved reference, with the reads of Kind that `kinds` asks for.
+bool acceptsKindOf(const MemberKinds& kinds, const plat::Ptr<host::IDDItemRef>& ref) {
+    if (kinds.reads == KindReads::Once) return accepts(kinds, ref->get_Kind());
+    // Kind differs from every accepted kind, each comparison with its own read;
+    // all comparisons are made.
+    bool rejected = true;
+    for (std::int32_t kind = 0; kind < 32; ++kind) {
+        if ((kinds.accepted & kindBit(kind)) == 0) continue;
+        const bool differs = ref->get_Kind() != kind;
+        rejected = rejected && differs;
+    }
+    return !rejected;
+}
+
 }  // namespace
 
 std::string ResolutionMessage(const SourcePos& pos, std::string_view tail) {
@@ -81,7 +95,7 @@ plat::Ptr<host::IDDItemRef> ResolveMemberReference(const Kernel& k, const Model&
     }
 
     plat::Ptr<host::IDDItemRef> id = found->get_Id();
-    if (!accepts(kinds, id->get_Kind())) {
+    if (!acceptsKindOf(kinds, id)) {
         ReportResolution(cm, pos, kinds.wrongKindTail);
         return {};
     }

@@ -41,10 +41,17 @@ std::string ResolutionMessage(const SourcePos& pos, std::string_view tail);
 // Writes one message line (DiagnosticLog read afresh, AddMessage).
 void ReportResolution(const Model& cm, const SourcePos& pos, std::string_view tail);
 
-// Which item kinds a member reference may resolve to, and the tail written otherwise.
+// How the kind test reads the resolved reference's Kind: once for the whole test,
+// or afresh for each accepted kind it is compared with (every comparison made,
+// in ascending order of kind, all of them combined).
+enum class KindReads : std::uint8_t { Once, PerComparison };
+
+// Which item kinds a member reference may resolve to, the tail written otherwise,
+// and how the test reads the kind.
 struct MemberKinds {
     std::uint32_t accepted;  // bit (1 << ItemKind) for each accepted kind
     std::string_view wrongKindTail;
+    KindReads reads = KindReads::Once;
 };
 constexpr std::uint32_t kindBit(std::int32_t kind) { return 1u << kind; }
 // Command data items: only variables.

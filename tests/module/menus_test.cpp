@@ -1082,6 +1082,47 @@ TEST_F(Menus, MemberNamingAMenuOrMethodIsAccepted) {
     EXPECT_EQ(entries("hot_key"), "#loop_test");
 }
 
+// For every member reference a request resolves: the calls after the member's
+// IDDItem.Id up to the entry's Reference being set.
+std::vector<Names> callsAfterEachMemberId(const json& request) {
+    std::vector<Names> out;
+    bool open = false;
+    for (const auto& c : request["calls"]) {
+        const std::string call = c.get<std::string>();
+        if (call.rfind("IDDMenuItem.putref_Reference", 0) == 0) open = false;
+        if (open) out.back().push_back(call);
+        if (call == "IDDItem.get_Id()") {
+            out.emplace_back();
+            open = true;
+        }
+    }
+    return out;
+}
+
+TEST_F(Menus, MemberKindIsReadOnceForEachOfTheFourAcceptedKinds) {
+    const Names fourKindReads(4, "IDDItemRef.get_Kind()");
+    const std::pair<const char*, std::size_t> menus[] = {{"root_menu", 5}, {"offline_root_menu", 5}, {"hot_key", 1}};
+    for (const auto& [menu, members] : menus)
+        EXPECT_EQ(callsAfterEachMemberId(describe(menu)), std::vector<Names>(members, fourKindReads)) << menu;
+
+    // No element for the second dynamic variable: that entry has no member to test.
+    setCodes(0, 99, 5, 6);
+    EXPECT_EQ(callsAfterEachMemberId(describe("root_menu")), std::vector<Names>(4, fourKindReads));
+    EXPECT_EQ(callsAfterEachMemberId(describe("offline_root_menu")), std::vector<Names>(4, fourKindReads));
+
+    // A member of a kind no menu entry takes is rejected after all four comparisons.
+    setCodes(0, 3, 5, 6);
+    replaceMembers(host(), "var_collection_Pressure1AfterDamping", "PERCENT_RANGE", "DTMData",
+                   host::ItemKind::COLLECTION);
+    json j = describe("hot_key");
+    EXPECT_EQ(compact(j), "~");
+    Names rejected = fourKindReads;
+    rejected.push_back("IComponentModel.get_DiagnosticLog()");
+    rejected.push_back("IDiagnosticLog.AddMessage(\"device/zrn52.ddl:19514, 28: reference must evaluate to variables, "
+                       "menus, edit displays, or methods \")");
+    EXPECT_EQ(callsAfterEachMemberId(j), std::vector<Names>{rejected});
+}
+
 TEST_F(Menus, ConnectionMenuLooksTheCollectionUpOncePerMember) {
     json j = describe("__QRV__connection_menu");
     Names lookups;

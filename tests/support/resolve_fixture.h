@@ -40,13 +40,19 @@ public:
         ++inits_;
     }
     std::string get_Name() override { return name_; }
-    std::int32_t get_Kind() override { return kind_; }
+    std::int32_t get_Kind() override {
+        ++kindReads_;
+        return kind_;
+    }
     int inits() const { return inits_; }
+    // How often Kind was read on this reference.
+    int kindReads() const { return kindReads_; }
 
 private:
     std::string name_;
     std::int32_t kind_ = -1;
     int inits_ = 0;
+    int kindReads_ = 0;
 };
 
 // One registered item. It offers every view; the views that do not fit its kind
@@ -55,15 +61,17 @@ class Item final : public plat::Object<host::IDDItem, host::IDDItemArray, host::
                                        host::IDDVariable>,
                    Live {
 public:
-    Item(std::string name, std::int32_t kind) : id_(plat::makeObject<Ref, host::IDDItemRef>(name, kind)), kind_(kind) {}
+    Item(std::string name, std::int32_t kind) : id_(plat::makeObject<Ref>(name, kind)), kind_(kind) {}
 
     std::int32_t kind() const { return kind_; }
+    // The reference the item is registered under, as the fixture sees it.
+    const Ref& id() const { return *id_; }
     std::map<std::int16_t, Ptr<host::IDDItem>> elements;  // an array's elements by index
     std::map<std::string, Ptr<host::IDDItem>> members;    // a collection's members by name
     plat::Variant value;                                  // a variable's current value
 
     // IDDItem
-    Ptr<host::IDDItemRef> get_Id() override { return id_; }
+    Ptr<host::IDDItemRef> get_Id() override { return Ptr<host::IDDItemRef>(id_); }
     Ptr<host::IDDVariable> get_AsVariable() override { return view<host::IDDVariable>(host::ItemKind::VARIABLE); }
     Ptr<host::IDDMethod> get_AsMethod() override { return {}; }
     Ptr<host::IDDItemArray> get_AsItemArray() override { return view<host::IDDItemArray>(host::ItemKind::ITEM_ARRAY); }
@@ -101,7 +109,7 @@ private:
         if (kind_ != kind) return {};
         return Ptr<I>(static_cast<I*>(this));
     }
-    Ptr<host::IDDItemRef> id_;
+    Ptr<Ref> id_;
     std::int32_t kind_;
 };
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,8 +70,8 @@ TEST(ReportResolution, ReadsTheLogAfreshAndWritesOneWholeLinePerMessage) {
 // ---------------------------------------------------------------- member references
 
 // dynamic_variables with element 1 = a collection holding DIGITAL_VALUE (a
-// variable), HOT (a menu), RUN (a method) and SUB (a collection); element 2 = a
-// variable (not a collection).
+// variable), HOT (a menu), RUN (a method), SHOW (an edit display) and SUB (a
+// collection); element 2 = a variable (not a collection).
 class MemberReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,10 +80,12 @@ protected:
         Host::setElement(array, 1, pv);
         Host::setElement(array, 2, h.variable("plain_variable"));
         value = h.variable("Pressure1AfterDamping_DIGITAL_VALUE");
-        Host::setMember(pv, "DIGITAL_VALUE", value);
-        Host::setMember(pv, "HOT", h.add("hot_key", kind::MENU));
-        Host::setMember(pv, "RUN", h.add("loop_test", kind::METHOD));
-        Host::setMember(pv, "SUB", h.collection("DTMData"));
+        memberItems = {{"DIGITAL_VALUE", value},
+                       {"HOT", h.add("hot_key", kind::MENU)},
+                       {"RUN", h.add("loop_test", kind::METHOD)},
+                       {"SHOW", h.add("trend_display", kind::EDIT_DISPLAY)},
+                       {"SUB", h.collection("DTMData")}};
+        for (const auto& [member, item] : memberItems) Host::setMember(pv, member, item);
         h.trace.clear();
     }
     plat::Ptr<host::IDDItemRef> resolve(std::int16_t index, const char* member,
@@ -90,6 +95,7 @@ protected:
 
     Host h;
     plat::Ptr<resolvefx::Item> value;
+    std::map<std::string, plat::Ptr<resolvefx::Item>> memberItems;  // by member name
     SourcePos pos{model::source::U, 1234, 56};
     const std::string nothing = "standard/universal.ddl:1234, 56: reference evaluates to Nothing";
 };
@@ -124,7 +130,9 @@ struct KindCase {
     MemberKinds kinds;
     bool resolves;
     std::string_view tail;  // written when it does not resolve
+    int kindReads;          // reads of Kind on the member's reference
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.member << ", " << c.kindReads << " Kind read(s)"; }
 
 class MemberKindTest : public MemberReferenceTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -138,21 +146,29 @@ TEST_P(MemberKindTest, AcceptsOnlyTheKindsOfTheReferringItem) {
         EXPECT_FALSE(ref);
         EXPECT_EQ(h.log->lines, Lines{std::string("standard/universal.ddl:1234, 56: ") + std::string(c.tail)});
     }
+    EXPECT_EQ(memberItems.at(c.member)->id().kindReads(), c.kindReads);
 }
 
-constexpr MemberKinds kMenuEntry{model::kindBit(kind::VARIABLE) | model::kindBit(kind::MENU) |
-                                     model::kindBit(kind::EDIT_DISPLAY) | model::kindBit(kind::METHOD),
-                                 model::tail::MustBeMenuEntry};
+constexpr std::uint32_t kMenuEntryKinds = model::kindBit(kind::VARIABLE) | model::kindBit(kind::MENU) |
+                                          model::kindBit(kind::EDIT_DISPLAY) | model::kindBit(kind::METHOD);
+// Kind read once for each of the four accepted kinds, all compared.
+constexpr MemberKinds kMenuEntry{kMenuEntryKinds, model::tail::MustBeMenuEntry, model::KindReads::PerComparison};
+// The same kinds tested with a single read.
+constexpr MemberKinds kMenuEntryReadOnce{kMenuEntryKinds, model::tail::MustBeMenuEntry};
 constexpr MemberKinds kRelation{model::kindBit(kind::VARIABLE), model::tail::MustBeVariables};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MemberKindTest,
-    ::testing::Values(KindCase{"DIGITAL_VALUE", model::kVariableMember, true, {}},
-                      KindCase{"HOT", model::kVariableMember, false, model::tail::MustBeVariable},
-                      KindCase{"SUB", model::kVariableMember, false, model::tail::MustBeVariable},
-                      KindCase{"RUN", kRelation, false, model::tail::MustBeVariables},
-                      KindCase{"HOT", kMenuEntry, true, {}}, KindCase{"RUN", kMenuEntry, true, {}},
-                      KindCase{"SUB", kMenuEntry, false, model::tail::MustBeMenuEntry}));
+    ::testing::Values(KindCase{"DIGITAL_VALUE", model::kVariableMember, true, {}, 1},
+                      KindCase{"HOT", model::kVariableMember, false, model::tail::MustBeVariable, 1},
+                      KindCase{"SUB", model::kVariableMember, false, model::tail::MustBeVariable, 1},
+                      KindCase{"RUN", kRelation, false, model::tail::MustBeVariables, 1},
+                      KindCase{"DIGITAL_VALUE", kMenuEntry, true, {}, 4}, KindCase{"HOT", kMenuEntry, true, {}, 4},
+                      KindCase{"RUN", kMenuEntry, true, {}, 4}, KindCase{"SHOW", kMenuEntry, true, {}, 4},
+                      KindCase{"SHOW", kRelation, false, model::tail::MustBeVariables, 1},
+                      KindCase{"SUB", kMenuEntry, false, model::tail::MustBeMenuEntry, 4},
+                      KindCase{"RUN", kMenuEntryReadOnce, true, {}, 1},
+                      KindCase{"SUB", kMenuEntryReadOnce, false, model::tail::MustBeMenuEntry, 1}));
 
 TEST_F(MemberReferenceTest, EveryResolutionStartsFromTheLookupsAgain) {
     resolve(1, "DIGITAL_VALUE");

@@ -2,6 +2,7 @@
 // definitions of the X and Y columns, the tank shapes, the identification of
 // table, channel and tank, the editor's settings, and the unit variables the
 // editor shows next to the table. All of them are host-side (class LOCAL).
+#include <algorithm>
 #include <string_view>
 
 #include "items/linearisation/linearisation.h"
@@ -89,12 +90,12 @@ bool statusCallbackValidity(const Kernel& k) {
 // ---------------------------------------------------------------- LinTypeX_00 limits
 
 // The pair of variables whose span bounds the X column, by the level type.
-struct AxisSpan {
+struct AxisPair {
     std::string_view max;
     std::string_view min;
 };
 
-AxisSpan xAxisSources(const Kernel& k) {
+AxisPair xAxisSources(const Kernel& k) {
     switch (Select(k, "LevelType")) {
         case 1: return {"LinearPressureMax", "LinearPressureMin"};
         case 2: return {"LinearLevelMax", "LinearLevelMin"};
@@ -105,25 +106,40 @@ AxisSpan xAxisSources(const Kernel& k) {
 double number(const Kernel& k, std::string_view var) { return ReadValue(k, var).toDouble(); }
 
 // The distance between the pair's two values, each operand read when it is used:
-// Max and Min for the test, then both again, Max first, for the difference.
-double axisSpan(const Kernel& k, const AxisSpan& pair) {
+// Max and Min for the test, then both again, Max first, for the difference. The
+// values read for the difference come with it.
+struct Span {
+    double width;
+    double max;
+    double min;
+};
+
+Span axisSpan(const Kernel& k, const AxisPair& pair) {
     if (number(k, pair.max) > number(k, pair.min)) {
         const double max = number(k, pair.max);
-        return max - number(k, pair.min);
+        const double min = number(k, pair.min);
+        return {max - min, max, min};
     }
     const double max = number(k, pair.max);
-    return -max + number(k, pair.min);
+    const double min = number(k, pair.min);
+    return {-max + min, max, min};
 }
 
-// The X column reaches a tenth of the span beyond each end of the pair.
+// The X column reaches a tenth of the span above the larger end of the pair and
+// below the smaller, whichever of Max and Min holds which, so that the maximum
+// never lies below the minimum. Each limit reads its own end last (Max for the
+// maximum, Min for the minimum) and weighs it against the other end as read for
+// the span.
 void xAxisLimits(const Kernel& k, Var& Obj) {
-    const AxisSpan upper = xAxisSources(k);
-    const double upperSpan = axisSpan(k, upper);
-    MaxValue(Obj, Limit::dbl(number(k, upper.max) + upperSpan * 0.1));
+    const AxisPair upper = xAxisSources(k);
+    const Span upperSpan = axisSpan(k, upper);
+    const double larger = std::max(number(k, upper.max), upperSpan.min);
+    MaxValue(Obj, Limit::dbl(larger + upperSpan.width * 0.1));
 
-    const AxisSpan lower = xAxisSources(k);
-    const double lowerSpan = axisSpan(k, lower);
-    MinValue(Obj, Limit::dbl(number(k, lower.min) - lowerSpan * 0.1));
+    const AxisPair lower = xAxisSources(k);
+    const Span lowerSpan = axisSpan(k, lower);
+    const double smaller = std::min(number(k, lower.min), lowerSpan.max);
+    MinValue(Obj, Limit::dbl(smaller - lowerSpan.width * 0.1));
 }
 
 // ---------------------------------------------------------------- shared bodies
