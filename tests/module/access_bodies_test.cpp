@@ -19,11 +19,9 @@ using refhost::MethodRunOptions;
 using refhost::MethodRunRecord;
 using plat::Variant;
 
-const Names kPolicy = {"SetAllRespCode(0)", "SetDeviceStatus(255,0)", "SetXmtrAllRespCode(0)",
-                       "SetXmtrDeviceStatus(255,0)"};
-
-Names read(int index) { return {"IAssign(variable_array_index_1," + std::to_string(index) + ")", "SendCommand(174)"}; }
-Names write(int index) { return {"IAssign(variable_array_index_1," + std::to_string(index) + ")", "SendCommand(175)"}; }
+const Names& kPolicy = kIgnoreAllPolicy;
+Names read(int index) { return readParameter(index); }
+Names write(int index) { return writeParameter(index); }
 Names diagRead(int index) {
     return {"IAssign(variable_array_index_dynamic," + std::to_string(index) + ")", "SendCommandTrans(174,5)"};
 }

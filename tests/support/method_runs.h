@@ -28,6 +28,18 @@ inline std::string callText(const refhost::BuiltinCall& c) {
     return out + ")";
 }
 
+// The ignore-all status policy, in its call order.
+inline const std::vector<std::string> kIgnoreAllPolicy = {"SetAllRespCode(0)", "SetDeviceStatus(255,0)",
+                                                           "SetXmtrAllRespCode(0)", "SetXmtrDeviceStatus(255,0)"};
+
+// A read (command 174) and a write (command 175) of one device parameter by index.
+inline std::vector<std::string> readParameter(int index) {
+    return {"IAssign(variable_array_index_1," + std::to_string(index) + ")", "SendCommand(174)"};
+}
+inline std::vector<std::string> writeParameter(int index) {
+    return {"IAssign(variable_array_index_1," + std::to_string(index) + ")", "SendCommand(175)"};
+}
+
 // Every builtin call of the run (abort methods' calls and the abort protocol's
 // IKernel.LookupMethod entries in place), as compact texts.
 inline std::vector<std::string> callTexts(const refhost::MethodRunRecord& r) {
