@@ -121,11 +121,7 @@ std::size_t sendsOf(const Names& calls) {
 class AccessBodies : public ModuleFixture {
 protected:
     MethodRunRecord run(const std::string& method, const MethodRunOptions& options = {}) {
-        MethodRunRecord r = host().runMethod(method, options);
-        EXPECT_FALSE(r.request.error) << method << ": " << r.request.error->description;
-        EXPECT_TRUE(r.bodyRan) << method;
-        EXPECT_TRUE(r.abortRuns.empty()) << method;
-        return r;
+        return runBody(host(), method, options);
     }
     static MethodRunOptions actionOf(const std::string& variable) {
         MethodRunOptions o;
@@ -341,11 +337,7 @@ TEST_F(AccessBodies, AnAbortAfterEachSendEndsTheBodyWithoutAbortMethods) {
             // twice, holds nothing, and no IKernel.LookupMethod follows.
             EXPECT_EQ(callTexts(r), Names(t.main.begin(), t.main.begin() + static_cast<std::ptrdiff_t>(i) + 1))
                 << t.method << " at send " << send;
-            const Names ctx = contextCalls(r);
-            ASSERT_GE(ctx.size(), 3u);
-            EXPECT_EQ(Names(ctx.end() - 3, ctx.end()),
-                      Names({"get_Aborted()", "get_AbortMethods()", "get_AbortMethods()"}))
-                << t.method;
+            expectEndedByAbortWithEmptyList(r, t.method);
         }
         EXPECT_EQ(send, sendsOf(t.main)) << t.method;
     }

@@ -288,11 +288,7 @@ std::vector<Case> cases() {
 class SilBodies : public ModuleFixture {
 protected:
     MethodRunRecord run(const std::string& method, const MethodRunOptions& options = {}) {
-        MethodRunRecord r = host().runMethod(method, options);
-        EXPECT_FALSE(r.request.error) << method << ": " << r.request.error->description;
-        EXPECT_TRUE(r.bodyRan) << method;
-        EXPECT_TRUE(r.abortRuns.empty()) << method;
-        return r;
+        return runBody(host(), method, options);
     }
     void prepare(const Case& c) {
         configure(c.host);
@@ -363,11 +359,7 @@ TEST_F(SilBodies, AnAbortAtEachAbortingBuiltinEndsTheBodyThereWithoutAbortMethod
             EXPECT_TRUE(r.aborted) << c.what << " at " << k;
             EXPECT_EQ(callTexts(r), Names(c.calls.begin(), c.calls.begin() + static_cast<std::ptrdiff_t>(i) + 1))
                 << c.what << " at " << k;
-            const Names ctx = contextCalls(r);
-            ASSERT_GE(ctx.size(), 3u);
-            EXPECT_EQ(Names(ctx.end() - 3, ctx.end()),
-                      Names({"get_Aborted()", "get_AbortMethods()", "get_AbortMethods()"}))
-                << c.what;
+            expectEndedByAbortWithEmptyList(r, c.what);
         }
     }
 }

@@ -58,6 +58,26 @@ inline std::vector<std::string> contextCalls(const refhost::MethodRunRecord& r) 
     return out;
 }
 
+// Runs `method` and expects its own body to run without a request error and no
+// abort method to run.
+inline refhost::MethodRunRecord runBody(refhost::Host& host, const std::string& method,
+                                        const refhost::MethodRunOptions& options = {}) {
+    refhost::MethodRunRecord r = host.runMethod(method, options);
+    EXPECT_FALSE(r.request.error) << method << ": " << r.request.error->description;
+    EXPECT_TRUE(r.bodyRan) << method;
+    EXPECT_TRUE(r.abortRuns.empty()) << method;
+    return r;
+}
+
+// The last context calls of a traced run that a body ended through the abort
+// protocol with an empty abort list: the abort test, then the list read twice.
+inline void expectEndedByAbortWithEmptyList(const refhost::MethodRunRecord& r, const std::string& what) {
+    const std::vector<std::string> ctx = contextCalls(r);
+    const std::vector<std::string> tail = {"get_Aborted()", "get_AbortMethods()", "get_AbortMethods()"};
+    ASSERT_GE(ctx.size(), tail.size()) << what;
+    EXPECT_EQ(std::vector<std::string>(ctx.end() - 3, ctx.end()), tail) << what;
+}
+
 // Runs `method` with a fault injected at host call 1, 2, ... of the run until a
 // run succeeds. `prepare` sets the host's values before every run. Each faulty run
 // must fail with the injected error, and after every run the host holds no more
