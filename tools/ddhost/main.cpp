@@ -54,7 +54,8 @@ constexpr const char* kUsage =
     "                  command CMD (used in order; then it answers code 0)\n"
     "  --abort-at K    with run: the K-th aborting builtin call aborts the run\n"
     "  --in-abort      with run: runs the body as an abort method\n"
-    "  --action-of VAR with run: the variable whose action runs (answered by IGetVal)\n";
+    "  --action-of VAR with run: the variable whose action runs (answered by IGetVal);\n"
+    "                  by default the first variable whose action lists name the method\n";
 
 struct UsageError {
     std::string message;
@@ -346,6 +347,20 @@ void applySets(refhost::Host& host, const Options& o) {
     }
 }
 
+// The first variable, in registration order, whose action lists name `method`: the
+// variable whose action a host runs the method as, when the command line names none.
+std::optional<std::string> actionVariableOf(refhost::Host& host, const std::string& method) {
+    for (const refhost::ItemInfo& item : host.items()) {
+        if (item.kind != host::ItemKind::VARIABLE) continue;
+        json v = host.describe(item.name, false);
+        if (!v.contains("actions")) continue;
+        for (const auto& [list, methods] : v["actions"].items())
+            for (const auto& m : methods)
+                if (m.is_string() && m.get<std::string>() == method) return item.name;
+    }
+    return std::nullopt;
+}
+
 int runMethod(refhost::Host& host, const Options& o) {
     registerOrFail(host);
     const std::string& name = o.names.front();
@@ -360,7 +375,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     run.answers = o.answers;
     run.replies = o.replies;
     run.abortAt = o.abortAt;
-    run.actionVariable = o.actionOf;
+    run.actionVariable = o.actionOf ? o.actionOf : actionVariableOf(host, name);
     refhost::MethodRunRecord record = host.runMethod(name, run);
     json j = refhost::methodRunJson(record);
     if (o.json) {
