@@ -121,6 +121,12 @@ std::int32_t CombinedLevelUnit(Run& r) {
     }
 }
 
+// A := B and a commit.
+void CopyAndCommit(Run& r, const char* target, const char* source) {
+    r.VAssign(target, source);
+    r.SaveValues();
+}
+
 // Clears one SIL confirmation in the device: the parameter index, the
 // confirmation := 0, then the write of that parameter.
 void ClearSilConfirmation(Run& r, std::int32_t index, const char* confirmation) {
@@ -155,18 +161,14 @@ QRV_BODY(post_read_device_type) {
 
 QRV_BODY(method_refresh_MinOutCurrentEasy) {
     r.start();
-    if (r.IntValue("isOnlineLocal") == 0) {
-        r.VAssign("MinOutCurrentEasy", "LowLevelEasy");
-        r.SaveValues();
-    }
+    if (r.IntValue("isOnlineLocal") == 0)
+        CopyAndCommit(r, "MinOutCurrentEasy", "LowLevelEasy");
 }
 
 QRV_BODY(method_refresh_MaxOutCurrentEasy) {
     r.start();
-    if (r.IntValue("isOnlineLocal") == 0) {
-        r.VAssign("MaxOutCurrentEasy", "HighLevelEasy");
-        r.SaveValues();
-    }
+    if (r.IntValue("isOnlineLocal") == 0)
+        CopyAndCommit(r, "MaxOutCurrentEasy", "HighLevelEasy");
 }
 
 QRV_BODY(SetTotalizerUnitsOffline) {
@@ -185,29 +187,23 @@ QRV_BODY(post_edit_LevelAdjustDensity) {
     r.start();
     if (r.IntValue("OperatingMode") == 1)
         if (r.IntValue("ConfigurationType") == 0)
-            if (DryAdjustedLevel(r)) {
-                r.VAssign("VirtualLevelAdjustDensity", "LevelAdjustDensity");
-                r.SaveValues();
-            }
+            if (DryAdjustedLevel(r))
+                CopyAndCommit(r, "VirtualLevelAdjustDensity", "LevelAdjustDensity");
 }
 
 QRV_BODY(post_edit_LevelAdjustDensityEasy) {
     r.start();
     if (r.IntValue("OperatingMode") == 1)
-        if (r.IntValue("ConfigurationType") == 2) {
-            r.VAssign("VirtualLevelAdjustDensity", "LevelAdjustDensityEasy");
-            r.SaveValues();
-        }
+        if (r.IntValue("ConfigurationType") == 2)
+            CopyAndCommit(r, "VirtualLevelAdjustDensity", "LevelAdjustDensityEasy");
 }
 
 QRV_BODY(post_edit_LevelMeasurementDensityEasy) {
     r.start();
     if (r.IntValue("isOnlineLocal") == 0)
         if (r.IntValue("OperatingMode") == 1)
-            if (EasyConfiguration(r)) {
-                r.VAssign("VirtualLevelAdjustDensity", "LevelMeasurementDensityEasy");
-                r.SaveValues();
-            }
+            if (EasyConfiguration(r))
+                CopyAndCommit(r, "VirtualLevelAdjustDensity", "LevelMeasurementDensityEasy");
 }
 
 // VirtualLevelAdjustDensity into the densities of the configuration in use: five
@@ -216,35 +212,23 @@ QRV_BODY(update_LevelMeasurementDensity) {
     r.start();
     if (r.IntValue("isOnlineLocal") != 0) return;
     if (r.IntValue("OperatingMode") != 1) return;
-    if (r.IntValue("ConfigurationType") == 0) {
-        r.VAssign("LevelMeasurementDensity", "VirtualLevelAdjustDensity");
-        r.SaveValues();
-    }
     if (r.IntValue("ConfigurationType") == 0)
-        if (DryAdjustedLevel(r)) {
-            r.VAssign("LevelAdjustDensity", "VirtualLevelAdjustDensity");
-            r.SaveValues();
-        }
-    if (EasyConfiguration(r)) {
-        r.VAssign("LevelMeasurementDensityEasy", "VirtualLevelAdjustDensity");
-        r.SaveValues();
-    }
-    if (r.IntValue("ConfigurationType") == 2) {
-        r.VAssign("LevelAdjustDensityEasy", "VirtualLevelAdjustDensity");
-        r.SaveValues();
-    }
+        CopyAndCommit(r, "LevelMeasurementDensity", "VirtualLevelAdjustDensity");
+    if (r.IntValue("ConfigurationType") == 0)
+        if (DryAdjustedLevel(r))
+            CopyAndCommit(r, "LevelAdjustDensity", "VirtualLevelAdjustDensity");
+    if (EasyConfiguration(r))
+        CopyAndCommit(r, "LevelMeasurementDensityEasy", "VirtualLevelAdjustDensity");
+    if (r.IntValue("ConfigurationType") == 2)
+        CopyAndCommit(r, "LevelAdjustDensityEasy", "VirtualLevelAdjustDensity");
     if (r.IntValue("LevelType") == 2) {
         if (r.IntValue("LevelAdjustMode") == 0)
             if (Or({r.IntValue("MeasurandCombined") == 0, r.IntValue("MeasurandCombined") == 1,
-                    r.IntValue("MeasurandCombined") == 2})) {
-                r.VAssign("ReadOnlyLevelAdjustDensity", "VirtualLevelAdjustDensity");
-                r.SaveValues();
-            }
+                    r.IntValue("MeasurandCombined") == 2}))
+                CopyAndCommit(r, "ReadOnlyLevelAdjustDensity", "VirtualLevelAdjustDensity");
     } else if (And({r.IntValue("LevelType") == 0, r.IntValue("LevelAdjustMode") == 0})) {
-        if (r.IntValue("MeasurandLinear") == 0) {
-            r.VAssign("ReadOnlyLevelAdjustDensity", "VirtualLevelAdjustDensity");
-            r.SaveValues();
-        }
+        if (r.IntValue("MeasurandLinear") == 0)
+            CopyAndCommit(r, "ReadOnlyLevelAdjustDensity", "VirtualLevelAdjustDensity");
     }
 }
 
@@ -257,15 +241,11 @@ QRV_BODY(update_DensityUnit) {
     if (!NoDownload(r)) return;
     if (r.IntValue("OperatingMode") == 1)
         if (r.IntValue("ConfigurationType") == 0)
-            if (Or({r.IntValue("LevelType") == 0, r.IntValue("LevelType") == 2})) {
-                r.VAssign("DensityUnit", "VirtualLevelUnitDensity");
-                r.SaveValues();
-            }
+            if (Or({r.IntValue("LevelType") == 0, r.IntValue("LevelType") == 2}))
+                CopyAndCommit(r, "DensityUnit", "VirtualLevelUnitDensity");
     if (r.IntValue("OperatingMode") == 1)
-        if (r.IntValue("ConfigurationType") == 2) {
-            r.VAssign("DensityUnitEasy", "VirtualLevelUnitDensity");
-            r.SaveValues();
-        }
+        if (r.IntValue("ConfigurationType") == 2)
+            CopyAndCommit(r, "DensityUnitEasy", "VirtualLevelUnitDensity");
 }
 
 // The density unit of the configuration in use back into VirtualLevelUnitDensity:
@@ -276,15 +256,11 @@ QRV_BODY(update_VirtualLevelUnitDensity) {
     if (!NoDownload(r)) return;
     if (r.IntValue("OperatingMode") == 1)
         if (r.IntValue("ConfigurationType") == 0)
-            if (DryAdjustedLevel(r)) {
-                r.VAssign("VirtualLevelUnitDensity", "DensityUnit");
-                r.SaveValues();
-            }
+            if (DryAdjustedLevel(r))
+                CopyAndCommit(r, "VirtualLevelUnitDensity", "DensityUnit");
     if (r.IntValue("OperatingMode") == 1)
-        if (r.IntValue("ConfigurationType") == 2) {
-            r.VAssign("VirtualLevelUnitDensity", "DensityUnitEasy");
-            r.SaveValues();
-        }
+        if (r.IntValue("ConfigurationType") == 2)
+            CopyAndCommit(r, "VirtualLevelUnitDensity", "DensityUnitEasy");
 }
 
 // ---------------------------------------------------------------- local unit variables
