@@ -228,6 +228,15 @@ const Steps kReadHead = kTablePolicyHead + Steps{"SetAllRespCode(0)",
                                                  Save,
                                                  IVarValue("isDownloadActive")};
 const Steps kReadTail = points(174) + Steps{State(8), Progress(0), Save};
+// The table read in pressure mode: every test false but the pressure unit's;
+// its factor and text read when it is the user unit.
+Steps pressureModeRead(bool userPressureUnit) {
+    Steps s = kReadHead + Steps{AddAbort("abort_ReadTableFromDevice_00")} + reads(kLinearisedLevel) +
+              reads({{OM, LT}}) + reads({{OM, LT}}) + reads({{OM}}) + reads(kMassOrVolume) + reads(kMassOrVolume) +
+              reads(kHeight) + reads(kPercentHeight) + readIndex(81) + Steps{IVarValue("Pressure1Unit")};
+    if (userPressureUnit) s = s + readIndex(83) + readIndex(82);
+    return s + kReadTail;
+}
 
 // The table write up to the protection test.
 const Steps kWriteHead = Steps{IAssign("Lin2index", 10020)} + kTablePolicyHead +
@@ -824,10 +833,7 @@ TEST_F(TransferBodies, TableReadReadsTheParametersThatGiveTheTableItsMeaning) {
 }
 
 TEST_F(TransferBodies, TableTransfer) {
-    const Steps pressureRead = kReadHead + Steps{AddAbort("abort_ReadTableFromDevice_00")} + reads(kLinearisedLevel) +
-                               reads({{OM, LT}}) + reads({{OM, LT}}) + reads({{OM}}) + reads(kMassOrVolume) +
-                               reads(kMassOrVolume) + reads(kHeight) + reads(kPercentHeight) + readIndex(81) +
-                               Steps{IVarValue("Pressure1Unit")} + kReadTail;
+    const Steps pressureRead = pressureModeRead(false);
     // Height and mass, height linearised, both units user units.
     const Steps heightAndMassRead =
         kReadHead + Steps{AddAbort("abort_ReadTableFromDevice_00")} + reads(kLinearisedLevel) + readIndex(168) +
@@ -1008,11 +1014,7 @@ TEST_F(TransferBodies, TankDescriptionCopies) {
 }
 
 TEST_F(TransferBodies, TableTransferAbortAtEachAbortingBuiltin) {
-    abortAtEach("ReadTableFromDevice_00", {{"Pressure1Unit", 0}},
-                kReadHead + Steps{AddAbort("abort_ReadTableFromDevice_00")} + reads(kLinearisedLevel) +
-                    reads({{OM, LT}}) + reads({{OM, LT}}) + reads({{OM}}) + reads(kMassOrVolume) +
-                    reads(kMassOrVolume) + reads(kHeight) + reads(kPercentHeight) + readIndex(81) +
-                    Steps{IVarValue("Pressure1Unit")} + readIndex(83) + readIndex(82) + kReadTail);
+    abortAtEach("ReadTableFromDevice_00", {{"Pressure1Unit", 0}}, pressureModeRead(true));
     abortAtEach("WriteTableToDevice_00", {}, writeTable(false));
 }
 
@@ -1032,12 +1034,7 @@ TEST_F(TransferBodies, ABodyRunAsAbortMethodRunsAllItsSteps) {
         {"__QRV__pre_upload", {}, abortAt(6, true), kPreUpload},
         {"__QRV__post_download", {}, inAbort(after(175, 3, code(9))), postDownload(Table::Written)},
         {"__QRV__post_download", {{kVis, 0}}, abortAt(1, true), postDownload(std::nullopt)},
-        {"ReadTableFromDevice_00",
-         {},
-         inAbort({{174, comm(0x40)}}),
-         kReadHead + Steps{AddAbort("abort_ReadTableFromDevice_00")} + reads(kLinearisedLevel) + reads({{OM, LT}}) +
-             reads({{OM, LT}}) + reads({{OM}}) + reads(kMassOrVolume) + reads(kMassOrVolume) + reads(kHeight) +
-             reads(kPercentHeight) + readIndex(81) + Steps{IVarValue("Pressure1Unit")} + kReadTail},
+        {"ReadTableFromDevice_00", {}, inAbort({{174, comm(0x40)}}), pressureModeRead(false)},
         {"WriteTableToDevice_00", {}, inAbort(after(175, 10, code(3))), writeTable(false)},
         {"abort___QRV__post_download", {}, abortAt(1, true), kAbortPostDownload},
     };

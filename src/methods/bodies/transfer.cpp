@@ -118,9 +118,10 @@ bool linearisedLevel(Run& r) {
     return anyOf({allOf({level(r), levelType(r, 1)}), allOf({level(r), levelType(r, 2)})});
 }
 
-// The alternatives of the unit conditions of a table read, each operand a fresh
-// read. `unit` is the unit variable whose test stands in front of every
-// alternative (nullptr: no unit test, the outer condition).
+// The conditions under which a table read reads a unit. Each is an Or of four
+// alternatives. The test whether the unit read is the user unit repeats the
+// condition with `unit` = 0 in front of every alternative, every value read
+// again; without `unit` the condition stands alone.
 bool unitTest(Run& r, const char* unit) { return unit == nullptr || is(r, unit, 0); }
 
 // M: the table's values are a mass.
