@@ -56,16 +56,6 @@ constexpr const char* kDynamicVariableCodes[] = {
     "fourth_variable_code",
 };
 
-// The status policy of the global-behaviour methods, in this order: a
-// communication error or a device that does not answer aborts; response codes and
-// device-status bits are ignored.
-void GlobalBehaviorPolicy(Run& r) {
-    r.SetCommStatus(0x7F, Abort);
-    r.SetNoDevice(Abort);
-    r.SetAllRespCode(Ignore);
-    r.SetDeviceStatus(0xFF, Ignore);
-}
-
 // The level adjusted dry: (LevelType 0 and LevelAdjustMode 1) or (LevelType 2 and
 // LevelAdjustMode 1), all four read.
 bool DryAdjustedLevel(Run& r) {
@@ -411,7 +401,7 @@ QRV_BODY(post_edit_LevelType) {
 // for a refresh and the countdown is idle again.
 QRV_BODY(GlobalBehavior_Reseting) {
     r.start();
-    GlobalBehaviorPolicy(r);
+    CommAbortPolicy(r);
     if (!(r.IVarValue(kResetCountdown) > 0)) return;
     r.SendCommand(0);
     const std::int32_t n = r.IVarValue(kResetCountdown) - 1;
@@ -428,7 +418,7 @@ QRV_BODY(GlobalBehavior_Reseting) {
 // asks the host for a refresh on every run and leaves the counter at 1.
 QRV_BODY(GlobalBehavior_Static_Refresh) {
     r.start();
-    GlobalBehaviorPolicy(r);
+    CommAbortPolicy(r);
     const std::int32_t x = r.IVarValue(kResetCountdown);
     if (!(x > 0)) {
         r.IAssign(kResetCountdown, kStaticRefreshStart);

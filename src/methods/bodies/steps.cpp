@@ -9,6 +9,13 @@ void DeviceAccessPolicy(Run& r) {
     r.SetXmtrDeviceStatus(0xFF, Ignore);
 }
 
+void CommAbortPolicy(Run& r) {
+    r.SetCommStatus(0x7F, Abort);
+    r.SetNoDevice(Abort);
+    r.SetAllRespCode(Ignore);
+    r.SetDeviceStatus(0xFF, Ignore);
+}
+
 void ReadParameter(Run& r, std::int32_t index) {
     r.IAssign(kParameterIndex, index);
     r.SendCommand(kReadParameter);

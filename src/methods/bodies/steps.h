@@ -16,6 +16,10 @@ inline constexpr std::int32_t kWriteParameter = 175;
 // code, every device-status bit, every transmitter response code and status bit
 // ignored.
 void DeviceAccessPolicy(Run& r);
+// The status policy of the upload hooks and the global-behaviour methods, in this
+// order: a communication error or a device that does not answer aborts; response
+// codes and device-status bits are ignored.
+void CommAbortPolicy(Run& r);
 // Read of parameter n: IAssign(variable_array_index_1, n); SendCommand(174).
 void ReadParameter(Run& r, std::int32_t index);
 // Write of parameter n: IAssign(variable_array_index_1, n); SendCommand(175).

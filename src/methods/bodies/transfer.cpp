@@ -194,15 +194,6 @@ void TransferInvalid(Run& r) {
     r.SaveValues();
 }
 
-// The policy of the upload hooks: no communication error and no missing device
-// tolerated, response codes and device status ignored.
-void UploadPolicy(Run& r) {
-    r.SetCommStatus(0x7F, Abort);
-    r.SetNoDevice(Abort);
-    r.SetAllRespCode(Ignore);
-    r.SetDeviceStatus(0xFF, Ignore);
-}
-
 // The policy of the download hooks; `responseCodes` is the action on a nonzero
 // response code.
 void DownloadPolicy(Run& r, std::int32_t responseCodes) {
@@ -266,7 +257,7 @@ void CountTableEdit(Run& r) {
 QRV_BODY(__QRV__pre_upload) {
     r.start();
     r.IAssign(kPointIndex, kFirstPoint);
-    UploadPolicy(r);
+    CommAbortPolicy(r);
     r.LAssign(kState, Idle);
     r.SaveValues();
     r.LAssign(kState, EntryPreUpload);
@@ -281,7 +272,7 @@ QRV_BODY(__QRV__pre_upload) {
 
 QRV_BODY(__QRV__post_upload) {
     r.start();
-    UploadPolicy(r);
+    CommAbortPolicy(r);
     r.LAssign(kState, EntryPostUpload);
     r.LAssign(kProgress, 0);
     r.SaveValues();
