@@ -267,12 +267,10 @@ MethodRunOptions options(const Script& s) {
     return o;
 }
 
-// The access codes in force for the reset-code tests: unlock code 1, service code,
-// unlock code 3, SIL start code.
-constexpr const char* kTestCodes = "321,70001,40002,4321";
-constexpr std::int32_t kUnlock1 = 321;
-constexpr std::int32_t kService = 70001;
-constexpr std::int32_t kUnlock3 = 40002;
+// The access codes in force for the reset-code tests.
+using qrvtest::kService;
+using qrvtest::kUnlock1;
+using qrvtest::kUnlock3;
 
 // ---------------------------------------------------------------- a host that changes mid-run
 // Serves the module's data model, and calls `afterCommand` once, right after the
@@ -337,28 +335,8 @@ private:
 // ---------------------------------------------------------------- fixture
 class StandardBodies : public qrvtest::ModuleFixture {
 protected:
-    // The test codes, only in a process that runs nothing but these suites (the
-    // module reads the codes once per process).
-    void chooseAccessCodes() override {
-        if (onlyTheseSuitesRun())
-            ::setenv("ZRN52_ACCESS_CODES", kTestCodes, 1);
-        else
-            ::unsetenv("ZRN52_ACCESS_CODES");
-    }
-    void TearDown() override {
-        ModuleFixture::TearDown();
-        ::unsetenv("ZRN52_ACCESS_CODES");
-    }
-    static bool onlyTheseSuitesRun() {
-        const auto* unit = ::testing::UnitTest::GetInstance();
-        for (int i = 0; i < unit->total_test_suite_count(); ++i) {
-            const auto* suite = unit->GetTestSuite(i);
-            const std::string name = suite->name();
-            if (suite->test_to_run_count() > 0 && name != "StandardBodies" && name != "ResetBodies" &&
-                name != "AbortedRuns")
-                return false;
-        }
-        return true;
+    std::vector<std::string> testCodeSuites() const override {
+        return {"StandardBodies", "ResetBodies", "AbortedRuns"};
     }
 
     // The primary variable is device variable 1, whose loop current is dummy_float;
