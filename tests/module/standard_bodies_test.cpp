@@ -3,8 +3,8 @@
 // __QRV__ResetCCFMethod), run through the module against the reference host with
 // scripted dialog answers, transmitter answers, aborts and faults. Each run's
 // builtin calls are compared, in order, as compact strings ("Send(40)",
-// "Delay(3,T7.en,0)"): texts by their labels below, char arrays left out, a VarId
-// array as "ids".
+// "Delay(3,ReturningOutput.en,0)"): texts by their labels below, char arrays left
+// out, a VarId array as "ids".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,38 +38,38 @@ using refhost::ScriptedReply;
 namespace ik = host::ItemKind;
 
 // ---------------------------------------------------------------- texts, byte for byte
-const std::string kT1 =
+const std::string kRemoveFromAutomatic =
     "WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode automatique|de|"
     "WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-const std::string kT2 =
+const std::string kChooseLevel =
     "Choose analog output level|fr|Choisir le niveau de sortie analogique|de|Wert Analogausgang wählen|kt|"
     "anarogusyuturyoku reberuwo senntakusitekudasai";
-const std::string kT3 =
+const std::string kLevelOptions =
     "4mA;20mA;Other;End|fr|4mA;20mA;Autre;Fin|de|4mA;20mA;Anderer Wert;Ende|kt|4.b.mA;20mA;.e.sonota;syuuryou";
-const std::string kT4 = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-const std::string kT5 =
+const std::string kOutput = "Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
+const std::string kLastError =
     "Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. letzt. "
     "Fehler|kt|era-niyori tyuusisimasita";
-const std::string kT6 =
+const std::string kOutputFixed =
     "Fld dev output is fixed at %0 mA|fr|La sortie de l'instrument est fixée à %0 mA|de|Ausgang Feldgerät fest "
     "auf %0 mA|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
-const std::string kT7 =
+const std::string kReturningOutput =
     "Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|Feldgerät zurück zu "
     "Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-const std::string kT8 =
+const std::string kReturnToAutomatic =
     "NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode "
     "automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi "
     "modositekudasai";
-const std::string kT9 =
+const std::string kRemoveBeforeSending =
     "WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
     "sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de transmettre.|de|WARNUNG-Vor Senden die "
     "automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - "
     ".e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo "
     "o-tokonntoro-runi modositekudasai.";
-const std::string kW =
+const std::string kWrongResetCode =
     "|en|Wrong Reset Code !|de|Reset Code ist ungültig !|fr|Code Reset non accessible !|it|Errato codice "
     "reset!|es|Código de reset incorrecto|nl|Foute reset code!";
-const std::string kR =
+const std::string kResetInProgress =
     "|en|Reset in progress !\r\n\r\n - please wait -|de|Reset wird durchgeführt !\r\n\r\n - Bitte warten -"
     "|fr|La remise à zéro est activée !\r\n\r\n - Attendez s'il vous plaît -|it|Reset in progress !\r\n\r\n - "
     "please wait -|es|Reajuste en marcha !\r\n\r\n - por favor espera -|nl|Het terugstellen in uitvoering "
@@ -78,20 +78,27 @@ const std::string kR =
 // The untagged first section of a text: what GetLanguageText answers in English.
 std::string english(const std::string& text) { return text.substr(0, text.find('|')); }
 
-// Every text by its label; the English section of T1 to T9 as "<label>.en".
+// Every text by its label; the English section of an untagged text as "<label>.en".
 const std::map<std::string, std::string>& labels() {
     static const std::map<std::string, std::string> map = [] {
         std::map<std::string, std::string> m;
         const std::pair<const char*, const std::string*> texts[] = {
-            {"T1", &kT1}, {"T2", &kT2}, {"T3", &kT3}, {"T4", &kT4}, {"T5", &kT5},
-            {"T6", &kT6}, {"T7", &kT7}, {"T8", &kT8}, {"T9", &kT9},
+            {"RemoveFromAutomatic", &kRemoveFromAutomatic},
+            {"ChooseLevel", &kChooseLevel},
+            {"LevelOptions", &kLevelOptions},
+            {"Output", &kOutput},
+            {"LastError", &kLastError},
+            {"OutputFixed", &kOutputFixed},
+            {"ReturningOutput", &kReturningOutput},
+            {"ReturnToAutomatic", &kReturnToAutomatic},
+            {"RemoveBeforeSending", &kRemoveBeforeSending},
         };
         for (const auto& [label, text] : texts) {
             m[*text] = label;
             m[english(*text)] = std::string(label) + ".en";
         }
-        m[kW] = "W";
-        m[kR] = "R";
+        m[kWrongResetCode] = "WrongResetCode";
+        m[kResetInProgress] = "ResetInProgress";
         return m;
     }();
     return map;
@@ -153,13 +160,14 @@ Names repeat(const Names& piece, int times) {
 }
 
 const Names kLoopHead = {
-    "GetLanguageText(T1)", "SetLocalVariables",      "Acknowledge(T1.en,0)",       "AddAbortMethod(return_to_normal)",
-    "SetAllRespCode(0)",   "SetDeviceStatus(255,0)", "SetXmtrDeviceStatus(255,0)", "SetXmtrAllRespCode(0)"};
-const Names kSelect = {"GetLanguageText(T2)", "GetLanguageText(T3)", "SetLocalVariables",
-                       "SelectFromList(T2.en,0,T3.en)"};
+    "GetLanguageText(RemoveFromAutomatic)", "SetLocalVariables",    "Acknowledge(RemoveFromAutomatic.en,0)",
+    "AddAbortMethod(return_to_normal)",     "SetAllRespCode(0)",    "SetDeviceStatus(255,0)",
+    "SetXmtrDeviceStatus(255,0)",           "SetXmtrAllRespCode(0)"};
+const Names kSelect = {"GetLanguageText(ChooseLevel)", "GetLanguageText(LevelOptions)", "SetLocalVariables",
+                       "SelectFromList(ChooseLevel.en,0,LevelOptions.en)"};
 const Names k4mA = {"AssignFloat(dummy_float,4.0)"};
 const Names k20mA = {"AssignFloat(dummy_float,20.0)"};
-const Names kOther = {"GetLanguageText(T4)", "SetLocalVariables", "GetDevVarValue(T4.en,0,dummy_float)"};
+const Names kOther = {"GetLanguageText(Output)", "SetLocalVariables", "GetDevVarValue(Output.en,0,dummy_float)"};
 const Names kProcessAbort = {"ProcessAbort()"};
 // The option End.
 const Names kEnd = kProcessAbort;
@@ -168,17 +176,19 @@ Names responseText(int command, int code) {
     return {"DisplayResponseStatus(" + std::to_string(command) + "," + std::to_string(code) + ")"};
 }
 const Names kSwap = {"RemoveAbortMethod(return_to_normal)", "AddAbortMethod(leave_fixed_current_mode)"};
-const Names kFixedNotice = {"VarId(dummy_float)", "GetLanguageText(T6)", "SetLocalVariables", "Acknowledge(T6.en,ids)"};
+const Names kFixedNotice = {"VarId(dummy_float)", "GetLanguageText(OutputFixed)", "SetLocalVariables",
+                            "Acknowledge(OutputFixed.en,ids)"};
 Names lastError(int seconds) {
-    return {"GetLanguageText(T5)", "SetLocalVariables", "Delay(" + std::to_string(seconds) + ",T5.en,0)"};
+    return {"GetLanguageText(LastError)", "SetLocalVariables", "Delay(" + std::to_string(seconds) + ",LastError.en,0)"};
 }
 
 // The body of return_to_normal, which is also the end of leave_fixed_current_mode.
-const Names kReturnToAutomaticNotice = {"GetLanguageText(T8)", "SetLocalVariables", "Acknowledge(T8.en,0)"};
+const Names kReturnToAutomaticNotice = {"GetLanguageText(ReturnToAutomatic)", "SetLocalVariables",
+                                        "Acknowledge(ReturnToAutomatic.en,0)"};
 const Names kLeaveHead = {"AssignFloat(dummy_float,0.0)", "SetAllRespCode(0)", "SetXmtrAllRespCode(0)",
                           "SetDeviceStatus(255,0)", "SetXmtrDeviceStatus(255,0)"};
 Names leavePass(int code) {
-    Names pass = {"GetLanguageText(T7)", "SetLocalVariables", "Delay(3,T7.en,0)", "Send(40)"};
+    Names pass = {"GetLanguageText(ReturningOutput)", "SetLocalVariables", "Delay(3,ReturningOutput.en,0)", "Send(40)"};
     return code == 0 ? pass : pass + responseText(40, code);
 }
 // leave_fixed_current_mode with the device answering these codes to command 40:
@@ -205,7 +215,7 @@ Names abortProtocol(const Names& list) {
 const Names kResetPolicy = {"SetDeviceStatus(255,0)", "SetNoDevice(0)", "SetAllRespCode(0)", "SetCommStatus(127,0)"};
 const Names kResetWrite = {"VAssign(ResetInputValue,ResetInputValue_LOCAL)", "IAssign(variable_array_index_1,157)",
                            "Send(175)"};
-const Names kResetWait = {"SetLocalVariables", "Delay(20,R,0)"};
+const Names kResetWait = {"SetLocalVariables", "Delay(20,ResetInProgress,0)"};
 const Names kClearEntry = {"IAssign(ResetInputValue_LOCAL,0)", "SaveValues()"};
 Names readBack(int index, const std::string& variable, int value) {
     return {"IAssign(variable_array_index_1," + std::to_string(index) + ")", "SendCommand(174)",
@@ -226,7 +236,7 @@ Names resetRun(const Names& check, int swLock = 0) {
 const Names kAlwaysAcceptedCheck = {"IntValue(ResetInputValue_LOCAL)"};
 const Names kFullCheck = {"IntValue(ResetInputValue_LOCAL)", "IntValue(RecallixAvailable)", "IntValue(SWLock)",
                           "IntValue(SWLock)", "IntValue(SWLock)"};
-const Names kRefused = {"SetLocalVariables", "Acknowledge(W,0)"};
+const Names kRefused = {"SetLocalVariables", "Acknowledge(WrongResetCode,0)"};
 // For an always-accepted code.
 const Names kResetRun = resetRun(kAlwaysAcceptedCheck);
 // Up to the wait.
@@ -424,7 +434,7 @@ struct LoopCase {
     Script script;
     Names calls;
     Names abortRuns;
-    std::string fixedNotice;  // the T6 notice as shown, "" when none
+    std::string fixedNotice;  // the fixed-output notice as shown, "" when none
 };
 
 TEST_F(StandardBodies, LoopTestFollowsEveryOperatorChoiceAndResponseCode) {
@@ -509,7 +519,7 @@ TEST_F(StandardBodies, LoopTestFollowsEveryOperatorChoiceAndResponseCode) {
         EXPECT_TRUE(r.aborted) << "ended by ProcessAbort or a cancelled dialog";
         EXPECT_TRUE(r.request.messages.empty());
         if (!c.fixedNotice.empty()) {
-            EXPECT_EQ(shownBy(r, "Acknowledge(T6.en,ids)"), c.fixedNotice);
+            EXPECT_EQ(shownBy(r, "Acknowledge(OutputFixed.en,ids)"), c.fixedNotice);
         }
     }
 }
@@ -576,11 +586,14 @@ TEST_F(StandardBodies, ReturnToNormalAndWarningMessageShowTheirNotice) {
         json locals;
     };
     const std::vector<Case> cases = {
-        {"return_to_normal", kReturnToAutomaticNotice, english(kT8), {{"disp_string1", english(kT8)}, {"slen1", 60}}},
+        {"return_to_normal",
+         kReturnToAutomaticNotice,
+         english(kReturnToAutomatic),
+         {{"disp_string1", english(kReturnToAutomatic)}, {"slen1", 60}}},
         {"warning_message",
-         {"GetLanguageText(T9)", "SetLocalVariables", "Acknowledge(T9.en,0)"},
-         english(kT9),
-         {{"disp_string1", english(kT9)}, {"slen1", 125}}},
+         {"GetLanguageText(RemoveBeforeSending)", "SetLocalVariables", "Acknowledge(RemoveBeforeSending.en,0)"},
+         english(kRemoveBeforeSending),
+         {{"disp_string1", english(kRemoveBeforeSending)}, {"slen1", 125}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -609,13 +622,13 @@ TEST_F(StandardBodies, EveryPromptHandsOverTheLocalsInDeclarationOrder) {
           {"choice", 0},
           {"var_id", {0}},
           {"use_abort_method", 0},
-          {"disp_string1", english(kT1)},
+          {"disp_string1", english(kRemoveFromAutomatic)},
           {"disp_string2", ""},
           {"slen1", 60},
           {"slen2", 60}}},
         {"leave_fixed_current_mode",
          {},
-         {{"status", ""}, {"var_id", {0}}, {"disp_string1", english(kT7)}, {"slen1", 60}}},
+         {{"status", ""}, {"var_id", {0}}, {"disp_string1", english(kReturningOutput)}, {"slen1", 60}}},
         {"write_ResetInputValue",
          {},
          {{"cDisp_string1", ""}, {"cStatus", ""}, {"iSlen1", 0}, {"iResetAllowed", 0}, {"ResetInputValue", 1234}}},
@@ -637,10 +650,11 @@ TEST_F(StandardBodies, EveryPromptHandsOverTheLocalsInDeclarationOrder) {
     for (const auto& call : r.calls)
         if (call.builtin == "SetLocalVariables") tables.push_back(call.locals);
     ASSERT_GE(tables.size(), 4u);
-    // tables: T1, selection, T6 notice, selection, then leave_fixed_current_mode's own.
+    // Tables: the first warning, the selection, the fixed-output notice, the
+    // selection, then leave_fixed_current_mode's own.
     EXPECT_EQ(tables[2]["choice"], 0);
     EXPECT_EQ(tables[2]["use_abort_method"], 1);
-    EXPECT_EQ(tables[2]["disp_string1"], english(kT6));
+    EXPECT_EQ(tables[2]["disp_string1"], english(kOutputFixed));
     EXPECT_NE(tables[2]["var_id"][0], 0);
 }
 
@@ -669,7 +683,7 @@ TEST_F(StandardBodies, AnUnresolvableLoopCurrentWritesOneMessageAndHandsOnNothin
     const std::vector<LookupSite> sites = {
         {"4 mA", "loop_test", {.answers = answers({0})}, 64, 79, 85, "AssignFloat(!Nothing!,4.0)"},
         {"20 mA", "loop_test", {.answers = answers({1})}, 68, 79, 85, "AssignFloat(!Nothing!,20.0)"},
-        {"other value", "loop_test", {.answers = answers({2})}, 73, 103, 109, "GetDevVarValue(T4.en,0,!Nothing!)"},
+        {"other value", "loop_test", {.answers = answers({2})}, 73, 103, 109, "GetDevVarValue(Output.en,0,!Nothing!)"},
         {"fixed-output notice", "loop_test", {.answers = answers({0})}, 107, 84, 90, "VarId(!Nothing!)", true},
         {"leaving fixed current mode", "leave_fixed_current_mode", {}, 435, 63, 69, "AssignFloat(!Nothing!,0.0)"},
     };
@@ -1065,7 +1079,7 @@ std::vector<AbortScenario> standardScenarios() {
         {"warning_message",
          "warning_message",
          {},
-         {"GetLanguageText(T9)", "SetLocalVariables", "Acknowledge(T9.en,0)"}},
+         {"GetLanguageText(RemoveBeforeSending)", "SetLocalVariables", "Acknowledge(RemoveBeforeSending.en,0)"}},
     };
 }
 
@@ -1115,7 +1129,7 @@ TEST_F(AbortedRuns, AFaultAtAnyHostCallOfAStandardMethodEndsItsRunAndLeaksNothin
         {"warning_message",
          "warning_message",
          {},
-         {"GetLanguageText(T9)", "SetLocalVariables", "Acknowledge(T9.en,0)"}},
+         {"GetLanguageText(RemoveBeforeSending)", "SetLocalVariables", "Acknowledge(RemoveBeforeSending.en,0)"}},
     };
     for (const AbortScenario& s : runs) expectEveryFaultEndsTheRun(s);
 }
