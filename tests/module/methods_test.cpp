@@ -37,13 +37,11 @@ using refhost::RequestRecord;
 using Values = std::vector<std::pair<std::string, std::int32_t>>;
 using Text = std::optional<std::string>;
 
-// The access codes in force for these tests: unlock code 1, service code, unlock
-// code 3, SIL start code.
-constexpr const char* kTestCodes = "321,70001,40002,4321";
-constexpr std::int32_t kUnlock1 = 321;
-constexpr std::int32_t kService = 70001;
-constexpr std::int32_t kUnlock3 = 40002;
-constexpr std::int32_t kSilStart = 4321;
+// The access codes in force for these tests.
+using qrvtest::kService;
+using qrvtest::kSilStart;
+using qrvtest::kUnlock1;
+using qrvtest::kUnlock3;
 
 // ---------------------------------------------------------------- expected attributes
 
@@ -223,28 +221,8 @@ struct ValidityCase {
 
 class Methods : public qrvtest::ModuleFixture {
 protected:
-    // The test codes, only in a process that runs nothing but these tests.
-    void chooseAccessCodes() override {
-        if (onlyThisSuiteRuns())
-            ::setenv("ZRN52_ACCESS_CODES", kTestCodes, 1);
-        else
-            ::unsetenv("ZRN52_ACCESS_CODES");
-    }
+    std::vector<std::string> testCodeSuites() const override { return {"Methods"}; }
     void baseline() override { configure(kBaseline); }
-    void TearDown() override {
-        qrvtest::ModuleFixture::TearDown();
-        ::unsetenv("ZRN52_ACCESS_CODES");
-    }
-
-    // This process runs tests of this suite only.
-    static bool onlyThisSuiteRuns() {
-        const auto* unit = ::testing::UnitTest::GetInstance();
-        for (int i = 0; i < unit->total_test_suite_count(); ++i) {
-            const auto* suite = unit->GetTestSuite(i);
-            if (suite->test_to_run_count() > 0 && std::string(suite->name()) != "Methods") return false;
-        }
-        return true;
-    }
 
     // Sets the validity that the method object holds, as the host would.
     void hold(const std::string& name, plat::VBool validity) {

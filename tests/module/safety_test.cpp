@@ -40,13 +40,11 @@ using qrvtest::typed;
 using refhost::RequestRecord;
 using Values = std::vector<std::pair<std::string, std::int32_t>>;
 
-// The access codes in force for these tests: unlock code 1, service code, unlock
-// code 3, SIL start code.
-constexpr const char* kTestCodes = "321,70001,40002,4321";
-constexpr std::int32_t kUnlock1 = 321;
-constexpr std::int32_t kService = 70001;
-constexpr std::int32_t kUnlock3 = 40002;
-constexpr std::int32_t kSilStart = 4321;
+// The access codes in force for these tests.
+using qrvtest::kService;
+using qrvtest::kSilStart;
+using qrvtest::kUnlock1;
+using qrvtest::kUnlock3;
 
 // The 87 variables of the area.
 const Names kSafetyVariables = {
@@ -99,29 +97,10 @@ const Names kLockReads = {"SilLockStatus_DIAG", "SwitchStatus_DIAG"};
 
 class Safety : public qrvtest::ModuleFixture {
 protected:
-    void chooseAccessCodes() override {
-        if (onlyThisSuiteRuns())
-            ::setenv("ZRN52_ACCESS_CODES", kTestCodes, 1);
-        else
-            ::unsetenv("ZRN52_ACCESS_CODES");
-    }
+    std::vector<std::string> testCodeSuites() const override { return {"Safety"}; }
     // Locked by the SIL lock: the write-lock rule grants READ after two reads.
     void baseline() override {
         configure({{"SilLockStatus_DIAG", 1}, {"SwitchStatus_DIAG", 0}, {"SWLock", 0}, {"PrintActivate", 0}});
-    }
-    void TearDown() override {
-        ModuleFixture::TearDown();
-        ::unsetenv("ZRN52_ACCESS_CODES");
-    }
-
-    // This process runs tests of this suite only.
-    static bool onlyThisSuiteRuns() {
-        const auto* unit = ::testing::UnitTest::GetInstance();
-        for (int i = 0; i < unit->total_test_suite_count(); ++i) {
-            const auto* suite = unit->GetTestSuite(i);
-            if (suite->test_to_run_count() > 0 && std::string(suite->name()) != "Safety") return false;
-        }
-        return true;
     }
 
     // The READ and WRITE flags after an attribute request, and its reads.

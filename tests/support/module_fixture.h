@@ -6,6 +6,7 @@
 // sets its own baseline values in baseline().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -66,6 +67,25 @@ inline json floatType(const std::string& display, const std::string& edit) {
 // The same with one format for display and edit.
 inline json floatType(const std::string& format) { return floatType(format, format); }
 
+// The access codes that tests which compare with the codes choose for their
+// process: unlock code 1, service code, unlock code 3, SIL start code.
+inline constexpr const char* kTestAccessCodes = "321,70001,40002,4321";
+inline constexpr std::int32_t kUnlock1 = 321;
+inline constexpr std::int32_t kService = 70001;
+inline constexpr std::int32_t kUnlock3 = 40002;
+inline constexpr std::int32_t kSilStart = 4321;
+
+// Whether this process runs tests of these suites only.
+inline bool onlySuitesRun(const std::vector<std::string>& suites) {
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+        const auto* suite = unit->GetTestSuite(i);
+        if (suite->test_to_run_count() == 0) continue;
+        if (std::find(suites.begin(), suites.end(), suite->name()) == suites.end()) return false;
+    }
+    return true;
+}
+
 // A reference host with the module loaded and every item registered, the access
 // codes built in (the deployment's override cleared) unless a fixture chooses its
 // own, and the area's baseline values set.
@@ -80,10 +100,24 @@ protected:
         ASSERT_TRUE(reg.ok()) << reg.error->description;
         baseline();
     }
-    void TearDown() override { releaseHost(); }
+    void TearDown() override {
+        releaseHost();
+        ::unsetenv("ZRN52_ACCESS_CODES");
+    }
 
+    // The suites whose tests compare with kTestAccessCodes. The module reads the
+    // codes once per process, so it gets the test codes only in a process that runs
+    // tests of these suites only (ctest runs each test alone); elsewhere it keeps
+    // its own and those tests skip.
+    virtual std::vector<std::string> testCodeSuites() const { return {}; }
     // Runs before the module loads: the module resolves its access codes then.
-    virtual void chooseAccessCodes() { ::unsetenv("ZRN52_ACCESS_CODES"); }
+    virtual void chooseAccessCodes() {
+        const std::vector<std::string> suites = testCodeSuites();
+        if (!suites.empty() && onlySuitesRun(suites))
+            ::setenv("ZRN52_ACCESS_CODES", kTestAccessCodes, 1);
+        else
+            ::unsetenv("ZRN52_ACCESS_CODES");
+    }
     // The values every test of the area starts from.
     virtual void baseline() {}
 
