@@ -180,7 +180,14 @@ bool MethodContextObj::abortsHere() {
 
 std::optional<Variant> MethodContextObj::takeAnswer() {
     if (run_->answers.empty()) {
-        abort();  // the operator cancels
+        // The operator cancels. A body that keeps asking after that (one running
+        // as an abort method goes on after a cancel) would ask for ever: the host
+        // gives up after kMaxUnanswered dialogs without an answer.
+        if (++run_->unanswered > kMaxUnanswered)
+            plat::raise(hr::E_UNEXPECTED, "refhost.MethodContext",
+                        "the run keeps showing dialogs that no answer is left for; stopped after " +
+                            std::to_string(kMaxUnanswered));
+        abort();
         return std::nullopt;
     }
     Variant v = std::move(run_->answers.front());
@@ -218,7 +225,10 @@ double MethodContextObj::floatValue(const std::string& name, const char* op) { r
 VBool MethodContextObj::stage(const char* builtin, const std::string& name, Variant value) {
     Engine& e = engine(builtin);
     BuiltinCall& c = record(builtin, json::array({name, plainJson(value)}));
-    if (!e.varId(name)) invalid("MethodContext", std::string(builtin) + ": " + name + " is no registered variable");
+    if (!e.varId(name)) {
+        c.result = false;  // no such variable: the assignment is refused
+        return plat::kFalse;
+    }
     staged_[name] = std::move(value);
     c.result = true;
     return plat::kTrue;
@@ -337,9 +347,11 @@ VBool MethodContextObj::AssignFloat(const std::string& Name, float Value) {
 VBool MethodContextObj::VAssign(const std::string& Target, const std::string& Source) {
     call("IMethodContext.VAssign", [&] { return args(Target, Source); });
     BuiltinCall& c = record("VAssign", json::array({Target, Source}));
-    Variant v = current(Source, "VAssign");
-    if (!engine("VAssign").varId(Target)) invalid("MethodContext", "VAssign: " + Target + " is no registered variable");
-    staged_[Target] = std::move(v);
+    if (!engine("VAssign").varId(Target) || !engine("VAssign").varId(Source)) {
+        c.result = false;  // no such variable: the copy is refused
+        return plat::kFalse;
+    }
+    staged_[Target] = current(Source, "VAssign");
     c.result = true;
     return plat::kTrue;
 }

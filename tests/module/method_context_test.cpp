@@ -186,10 +186,42 @@ TEST_F(MethodContext, AssignedValuesAreStagedReadBackAtFullWidthAndCommittedBySa
 }
 
 TEST_F(MethodContext, ValueBuiltinsRejectNamesThatAreNoVariables) {
-    model_->bodies["loop_test"] = [](Call& c) { c.context()->IAssign("no_such_variable", 1); };
+    // Assignments are refused with False and stage nothing.
+    host_->setValue("SWLock", Variant::long_(5));
+    MethodRunRecord ok = run("loop_test", [](Call& c) {
+        auto ctx = c.context();
+        EXPECT_EQ(ctx->IAssign("no_such_variable", 1), plat::kFalse);
+        EXPECT_EQ(ctx->AssignInt("!Nothing!", 1), plat::kFalse);
+        EXPECT_EQ(ctx->LAssign("no_such_variable", 1), plat::kFalse);
+        EXPECT_EQ(ctx->AssignFloat("!Nothing!", 0), plat::kFalse);
+        EXPECT_EQ(ctx->VAssign("no_such_variable", "SWLock"), plat::kFalse);
+        EXPECT_EQ(ctx->VAssign("SWLock", "no_such_variable"), plat::kFalse);
+        EXPECT_EQ(ctx->IVarValue("SWLock"), 5);
+        ctx->SaveValues();
+    });
+    EXPECT_TRUE(ok.values.empty());
+    EXPECT_EQ(ok.calls[0].result, false);
+    // Reads raise.
+    model_->bodies["loop_test"] = [](Call& c) { c.context()->IVarValue("no_such_variable"); };
     MethodRunRecord r = host_->runMethod("loop_test");
     ASSERT_TRUE(r.request.error);
     EXPECT_EQ(r.request.error->code, plat::hr::E_INVALIDARG);
+}
+
+TEST_F(MethodContext, ARunThatKeepsAskingWithoutAnswersIsStopped) {
+    std::size_t asked = 0;
+    model_->bodies["loop_test"] = [&](Call& c) {
+        auto ctx = c.context();
+        for (;;) {
+            ++asked;
+            ctx->SelectFromList("Pick", {}, "A;B");
+        }
+    };
+    MethodRunRecord r = host_->runMethod("loop_test");
+    ASSERT_TRUE(r.request.error);
+    EXPECT_EQ(r.request.error->code, plat::hr::E_UNEXPECTED);
+    EXPECT_EQ(asked, refhost::kMaxUnanswered + 1);
+    EXPECT_TRUE(r.aborted);
 }
 
 TEST_F(MethodContext, IGetValAnswersTheActionVariable) {

@@ -703,24 +703,50 @@ TEST_F(StandardBodies, AnUnresolvableLoopCurrentWritesOneMessageAndHandsOnNothin
     for (const LookupSite& site : sites) {
         for (const Failure& f : failures) {
             SCOPED_TRACE(std::string(site.label) + ", " + f.label);
-            // A fresh host for each shape.
-            releaseHost();
-            SetUp();
-            computeItemsOfTheRun();
-            if (site.afterFirstCommand)
-                host().setDataModel(plat::makeObject<AfterCommand, host::IDDDataModel>(
-                    host().dataModel(), "enter_exit_fixed_pv_current_mode", [this, &f] { reshape(f.shape); }));
-            else
-                reshape(f.shape);
-            MethodRunOptions o = options(site.script);
-            o.request.trace = true;
-            MethodRunRecord r = host().runMethod(site.method, o);
+            // A fresh host for each shape and run.
+            auto runSite = [&](std::optional<std::size_t> abortAt) {
+                releaseHost();
+                SetUp();
+                computeItemsOfTheRun();
+                if (site.afterFirstCommand)
+                    host().setDataModel(plat::makeObject<AfterCommand, host::IDDDataModel>(
+                        host().dataModel(), "enter_exit_fixed_pv_current_mode", [this, &f] { reshape(f.shape); }));
+                else
+                    reshape(f.shape);
+                MethodRunOptions o = options(site.script);
+                o.request.trace = true;
+                o.abortAt = abortAt;
+                return host().runMethod(site.method, o);
+            };
+            MethodRunRecord r = runSite(std::nullopt);
 
-            // The host refuses the name "!Nothing!" at the call that receives it.
-            ASSERT_FALSE(r.calls.empty());
-            EXPECT_EQ(compact(r.calls.back()), site.receiver);
-            ASSERT_TRUE(r.request.error);
-            EXPECT_EQ(r.request.error->code, plat::hr::E_INVALIDARG) << r.request.error->description;
+            const bool assignment = site.receiver.rfind("AssignFloat(", 0) == 0;
+            if (assignment) {
+                // The host refuses the assignment to "!Nothing!" (False) and the run
+                // goes on: run it again, aborted at the next aborting builtin, so
+                // that the run's messages are this lookup's alone.
+                std::size_t k = 1;
+                bool found = false;
+                for (const auto& c : r.calls) {
+                    const std::string call = compact(c);
+                    if (call == site.receiver) {
+                        EXPECT_EQ(c.result, false);
+                        found = true;
+                        break;
+                    }
+                    if (isAborting(call)) ++k;
+                }
+                ASSERT_TRUE(found) << "no call receives the name";
+                r = runSite(k);
+                ASSERT_FALSE(r.request.error) << r.request.error->description;
+                EXPECT_TRUE(r.aborted);
+            } else {
+                // The host refuses the name "!Nothing!" at the call that receives it.
+                ASSERT_FALSE(r.calls.empty());
+                EXPECT_EQ(compact(r.calls.back()), site.receiver);
+                ASSERT_TRUE(r.request.error);
+                EXPECT_EQ(r.request.error->code, plat::hr::E_INVALIDARG) << r.request.error->description;
+            }
 
             if (!f.tail) {
                 EXPECT_TRUE(r.request.messages.empty());

@@ -34,7 +34,12 @@
 //    the transaction with the number given; an unknown command or transaction
 //    raises E_INVALIDARG. The exchange itself is the host's simulated transmitter
 //    (see host.h).
-//  - Dialogs. Acknowledge, Delay and DisplayResponseStatus take no answer.
+//  - Assignments to a name that is no registered variable (IAssign, AssignInt,
+//    LAssign, AssignFloat, VAssign) are refused: they answer False and stage
+//    nothing. The value reads raise E_INVALIDARG for such a name.
+//  - Dialogs. Acknowledge, Delay and DisplayResponseStatus take no answer. A run
+//    that shows more than kMaxUnanswered dialogs with no answer left fails with
+//    E_UNEXPECTED (a body running as an abort method goes on after a cancel).
 //    SelectFromList takes the next answer as the 0-based index of an option of the
 //    host language's section; GetLocalVarValue the next answer as the value of the
 //    local; GetDevVarValue the next answer as the variable's value, staged. A
@@ -108,6 +113,10 @@ struct CommandAnswer {
     std::vector<std::pair<std::string, plat::Variant>> updated;
 };
 
+// Dialogs that a run may show with no scripted answer left (each one cancelled)
+// before the host stops the run with an error.
+inline constexpr std::size_t kMaxUnanswered = 32;
+
 // The state shared by every context of one run.
 struct MethodRun {
     std::deque<plat::Variant> answers;                        // dialog answers not yet taken
@@ -119,6 +128,7 @@ struct MethodRun {
     std::vector<std::string> contexts;                        // names of the contexts obtained, in order
     std::vector<UnitRow> units;
     bool firstAborted = false;                                // the first context's Aborted
+    std::size_t unanswered = 0;                               // dialogs cancelled for want of an answer
 };
 
 // The section of the multi-language `text` for `language` ("en", "de", ...). A text
