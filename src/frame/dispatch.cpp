@@ -109,7 +109,7 @@ plat::VBool DispatchMethodValidity(Kernel Kernel, Model ComponentModel, std::str
 void DispatchMethodBody(Kernel Kernel, Model ComponentModel, std::string& Name, Ptr<host::IDDMethod>& Obj,
                         plat::VBool& InAbort) {
     const std::string name = Name;
-    if (const auto* e = methods().find(name); e && e->body) e->body(Kernel, ComponentModel, Name, Obj, InAbort);
+    if (const auto* e = methods().find(name)) e->body(Kernel, ComponentModel, Name, Obj, InAbort);
 }
 
 Ptr<host::IDDRefreshRelation> DispatchRefreshSpecifier(Kernel Kernel, Model ComponentModel, std::string& Name,

@@ -602,7 +602,7 @@ TEST_F(MethodContext, ABodyThatObtainsNoContextIsReportedAsNotRun) {
     EXPECT_FALSE(r.bodyRan);
     EXPECT_TRUE(r.calls.empty());
     EXPECT_FALSE(r.aborted);
-    EXPECT_EQ(refhost::methodRunJson(r)["body_ran"], false);
+    EXPECT_FALSE(refhost::methodRunJson(r).contains("body_ran")) << "every method has a body: the run shows no such flag";
 }
 
 TEST_F(MethodContext, ARunLeavesNoObjectBehind) {

@@ -79,6 +79,11 @@ TEST(DispatchTables, TheMethodTableFollowsRegistrationWithProceduresOfItsOwn) {
 
 }  // namespace
 
+// Every registered method has a body in the method table.
+TEST(DispatchTables, EveryMethodHasABody) {
+    for (const auto& m : items::methods()) EXPECT_NE(m.body, nullptr) << "no body: " << m.name;
+}
+
 // Every body of a method group belongs to a registered method, and no method has
 // two bodies.
 TEST(DispatchTables, EveryMethodBodyNamesOneRegisteredMethod) {

@@ -382,7 +382,6 @@ int runMethod(refhost::Host& host, const Options& o) {
         std::cout << j.dump(2) << "\n";
     } else {
         std::cout << name << " (method run)\n";
-        if (!record.bodyRan) std::cout << "  no body ran: the component has no body for this method\n";
         j.erase("name");
         j.erase("kind");
         ddhost::renderText(std::cout, j, 1);

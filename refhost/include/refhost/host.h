@@ -246,8 +246,8 @@ private:
 // true/false, non-finite numbers "NaN", "Infinity", "-Infinity", objects their
 // trace name.
 nlohmann::ordered_json typedValue(const plat::Variant& v);
-// {"name","kind":"method-run","body_ran","calls":[{"builtin","args","result",
-// "reply"?,"shown"?,"aborts"?}],"aborted","abort_runs","values":{var: typed},
+// {"name","kind":"method-run","calls":[{"builtin","args","result",
+// "reply"?,"shown"?,"aborts"?,"locals"?}],"aborted","abort_runs","values":{var: typed},
 // "messages","units":[{"code","factor","offset","text","extra"}]} with "error"
 // when the run failed.
 nlohmann::ordered_json methodRunJson(const MethodRunRecord& record);
