@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/method_runs.h"
 #include "support/module_fixture.h"
 
 namespace {
@@ -27,22 +28,8 @@ using Longs = std::vector<std::pair<std::string, std::int32_t>>;
 
 // ---------------------------------------------------------------- call notation
 
-// One builtin call as "Builtin(arg,arg)": texts unquoted, numbers plain.
-std::string callText(const refhost::BuiltinCall& c) {
-    std::string out = c.builtin + "(";
-    bool first = true;
-    for (const auto& a : c.args) {
-        if (!first) out += ",";
-        first = false;
-        out += a.is_string() ? a.get<std::string>() : a.dump();
-    }
-    return out + ")";
-}
-Names calls(const MethodRunRecord& r) {
-    Names out;
-    for (const auto& c : r.calls) out.push_back(callText(c));
-    return out;
-}
+using qrvtest::callText;
+Names calls(const MethodRunRecord& r) { return qrvtest::callTexts(r); }
 
 std::string iv(const std::string& v) { return "IVarValue(" + v + ")"; }
 std::string in(const std::string& v) { return "IntValue(" + v + ")"; }
