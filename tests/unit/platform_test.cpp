@@ -34,6 +34,16 @@ TEST(Variant, NumericConversionAsAutomationDoesIt) {
     } catch (const plat::Error& e) {
         EXPECT_EQ(e.code(), plat::hr::TYPE_MISMATCH);
     }
+    // Text counts only when it reads as a finite number.
+    for (const char* text : {"", "  ", "nan", "-nan", "NaN", "inf", "-inf", " Infinity ", "1e999", "12abc"}) {
+        try {
+            Variant::string(text).toDouble();
+            ADD_FAILURE() << '"' << text << "\" was taken as a number";
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.code(), plat::hr::TYPE_MISMATCH) << text;
+        }
+    }
+    EXPECT_EQ(Variant::string("-1e-3").toDouble(), -0.001);
     EXPECT_THROW(Variant::null().toDouble(), plat::Error);
     EXPECT_FALSE(Variant::null().numeric().has_value());
     EXPECT_EQ(Variant::dbl(0.1).toText(), "0.1");
