@@ -1,5 +1,6 @@
-// ddhost, the command-line host: the values its command line takes, and the
-// program itself run as a user runs it, with inputs of any length.
+// ddhost, the command-line host: the values its command line takes, its JSON and
+// text output of host texts that hold any bytes, and the program itself run as a
+// user runs it, with inputs of any length.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "plat/variant.h"
+#include "text.h"
 #include "values.h"
 
 #ifndef QRV_DDHOST_PATH
@@ -132,6 +134,65 @@ TEST(ParseSet, SplitsAtTheFirstEqualsSign) {
     EXPECT_THROW(ddhost::parseSet("SWLock"), ddhost::UsageError);
 }
 
+// ================================================================ output of host texts
+
+// Byte sequences that are no UTF-8: a stray continuation byte, a byte that never
+// occurs, a sequence cut short, an overlong form, an encoded surrogate.
+const std::vector<std::string> kInvalidUtf8 = {"\x80", "\xff", "\xc3", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80"};
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Whether `text` is well-formed UTF-8 (nlohmann's strict writer checks it).
+bool isUtf8(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+// Whether `text` is `head`, one or more U+FFFD (one per byte that is no UTF-8, or
+// per sequence cut short), then `tail`.
+bool isReplaced(const json& text, const std::string& head, const std::string& tail) {
+    const std::string s = text.get<std::string>();
+    if (s.size() < head.size() + tail.size() + kReplacement.size()) return false;
+    if (s.compare(0, head.size(), head) != 0 || s.compare(s.size() - tail.size(), tail.size(), tail) != 0) return false;
+    const std::string middle = s.substr(head.size(), s.size() - head.size() - tail.size());
+    for (std::size_t i = 0; i < middle.size(); i += kReplacement.size())
+        if (middle.compare(i, kReplacement.size(), kReplacement) != 0) return false;
+    return middle.size() % kReplacement.size() == 0;
+}
+
+TEST(Output, AnItemTextThatIsNoUtf8IsReplacedAndTheOutputGoesOn) {
+    for (const std::string& bad : kInvalidUtf8) {
+        const json item = {{"name", "Pressure1UnitText"},
+                           {"kind", 0},
+                           {"label", "a" + bad + "b"},
+                           {"unit", bad},
+                           {"type", {{"code", 8}, {"size", 8}}},
+                           {"after", "the rest"}};
+        std::string dumped;
+        ASSERT_NO_THROW(dumped = ddhost::dump(item, 2));
+        const json back = json::parse(dumped);
+        EXPECT_TRUE(isReplaced(back["label"], "a", "b")) << back["label"];
+        EXPECT_TRUE(isReplaced(back["unit"], "", "")) << back["unit"];
+        EXPECT_EQ(back["after"], "the rest");
+
+        std::ostringstream text;
+        ASSERT_NO_THROW(ddhost::renderItem(text, item));
+        const std::string out = text.str();
+        EXPECT_TRUE(isUtf8(out));
+        EXPECT_NE(out.find("label: \"a" + kReplacement), std::string::npos) << out;
+        EXPECT_NE(out.find("after: \"the rest\""), std::string::npos) << out;
+    }
+}
+
+TEST(Output, WellFormedTextIsWrittenUnchanged) {
+    const std::string text = "|de|Füllstand m³ \xF0\x9F\x92\xA7";
+    EXPECT_EQ(ddhost::dump(json(text)), json(text).dump());
+    EXPECT_EQ(json::parse(ddhost::dump(json(text))).get<std::string>(), text);
+}
+
 // ================================================================ the program
 
 struct Outcome {
@@ -210,6 +271,51 @@ TEST_F(Program, ALongValueThatIsANumberOrTextIsTaken) {
         const json items = json::parse(o.out);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0]["name"], "SWLock");
+    }
+}
+
+// The number of registered items, as ddhost reports them.
+std::size_t registeredItems() {
+    const Outcome o = ddhostRun({"registry", "--json"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    const json registry = json::parse(o.out);
+    std::size_t n = 0;
+    for (const auto& [kind, count] : registry["counts"].items()) n += count.get<std::size_t>();
+    return n;
+}
+
+TEST_F(Program, AValueThatIsNoUtf8LosesNoItemOfTheDump) {
+    const std::size_t items = registeredItems();
+    ASSERT_GT(items, 900u);
+    for (const std::string& bad : {std::string("\xff"), std::string("mm\xc3")}) {
+        const std::vector<std::string> sets = {"--set", "Pressure1Unit=0", "--set", "Pressure1UnitText=" + bad};
+
+        std::vector<std::string> args = {"describe", "--json"};
+        args.insert(args.end(), sets.begin(), sets.end());
+        const Outcome j = ddhostRun(args);
+        ASSERT_EQ(j.exitCode, 0) << j.err;
+        const json all = json::parse(j.out);  // throws on bytes that are no UTF-8
+        EXPECT_EQ(all.size(), items);
+        // The customer unit text reaches the pressure values as their unit, replaced.
+        std::size_t replacedUnits = 0;
+        for (const auto& item : all)
+            if (item.contains("unit") && item["unit"].get<std::string>().find(kReplacement) != std::string::npos)
+                ++replacedUnits;
+        EXPECT_GT(replacedUnits, 0u) << "no unit carries the replaced text";
+
+        args = {"describe"};
+        args.insert(args.end(), sets.begin(), sets.end());
+        const Outcome t = ddhostRun(args);
+        ASSERT_EQ(t.exitCode, 0) << t.err;
+        EXPECT_TRUE(isUtf8(t.out));
+        std::size_t headings = 0, units = 0;
+        std::istringstream lines(t.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line[0] != ' ') ++headings;
+            if (line.rfind("  unit: \"", 0) == 0 && line.find(kReplacement) != std::string::npos) ++units;
+        }
+        EXPECT_EQ(headings, items);
+        EXPECT_EQ(units, replacedUnits);
     }
 }
 

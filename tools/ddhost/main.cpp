@@ -297,7 +297,7 @@ int describe(refhost::Host& host, const Options& o) {
         else
             ddhost::renderItem(std::cout, item);
     }
-    if (o.json) std::cout << out.dump(2) << "\n";
+    if (o.json) std::cout << ddhost::dump(out, 2) << "\n";
     return 0;
 }
 
@@ -328,7 +328,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     refhost::MethodRunRecord record = host.runMethod(name, run);
     json j = refhost::methodRunJson(record);
     if (o.json) {
-        std::cout << j.dump(2) << "\n";
+        std::cout << ddhost::dump(j, 2) << "\n";
     } else {
         std::cout << name << " (method run)\n";
         if (!record.bodyRan) std::cout << "  no body ran: the component has no body for this method\n";
@@ -363,7 +363,7 @@ int run(const Options& o) {
         j = registryJson(host);
     }
     if (o.json)
-        std::cout << j.dump(2) << "\n";
+        std::cout << ddhost::dump(j, 2) << "\n";
     else
         ddhost::renderText(std::cout, j);
     return 0;
