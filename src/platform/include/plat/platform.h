@@ -153,7 +153,10 @@ public:
     // Removes a key, its values and every key below it ("key\\...").
     void removeTree(const std::string& key);
     std::vector<std::string> keys() const;
-    // Writes the store back atomically (temporary file, then rename).
+    // Writes the store back atomically: a temporary file made exclusively beside the
+    // store (never through a symbolic link) is written, given the store's
+    // permissions, synced and renamed over the store. On any failure it raises
+    // E_FAIL, the store stays as it was and the temporary file is gone.
     void save() const;
     const std::string& path() const { return path_; }
 
