@@ -25,15 +25,15 @@ ClassRegistry& ClassRegistry::instance() {
 }
 
 void ClassRegistry::add(const Guid& clsid, std::string name, Factory factory) {
-    classes_[clsid.toString()] = Entry{std::move(name), std::move(factory)};
+    classes_[clsid] = Entry{std::move(name), std::move(factory)};
 }
 
-void ClassRegistry::remove(const Guid& clsid) { classes_.erase(clsid.toString()); }
+void ClassRegistry::remove(const Guid& clsid) { classes_.erase(clsid); }
 
-bool ClassRegistry::contains(const Guid& clsid) const { return classes_.count(clsid.toString()) != 0; }
+bool ClassRegistry::contains(const Guid& clsid) const { return classes_.count(clsid) != 0; }
 
 Ptr<IUnknown> ClassRegistry::create(const Guid& clsid) const {
-    auto it = classes_.find(clsid.toString());
+    auto it = classes_.find(clsid);
     if (it == classes_.end()) raise(hr::REGDB_E_CLASSNOTREG, "plat.ClassRegistry", "Class not registered: " + clsid.toString());
     Ptr<IUnknown> obj = it->second.factory();
     if (!obj) raise(hr::E_FAIL, "plat.ClassRegistry", "Class " + it->second.name + " created no object");

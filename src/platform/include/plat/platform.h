@@ -11,9 +11,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "plat/guid.h"
 #include "plat/unknown.h"
 #include "plat/variant.h"
 
@@ -67,7 +69,9 @@ private:
         std::string name;
         Factory factory;
     };
-    std::map<std::string, Entry> classes_;  // keyed by the identifier's text
+    // Keyed by the identifier itself: every object a component creates goes through
+    // here, so a lookup makes no text of the identifier.
+    std::unordered_map<Guid, Entry> classes_;
 };
 
 template <class I>
