@@ -140,8 +140,10 @@ std::vector<std::string> RegistrationStore::keys() const {
 
 namespace {
 
-[[noreturn]] void saveFailed(const std::string& what) {
-    raise(hr::E_FAIL, "plat.RegistrationStore", "Cannot " + what + ": " + std::strerror(errno));
+// Raises E_FAIL with the system's reason for the failure that just happened.
+[[noreturn]] void saveFailed(const char* what) {
+    const int reason = errno;
+    raise(hr::E_FAIL, "plat.RegistrationStore", std::string("Cannot ") + what + ": " + std::strerror(reason));
 }
 
 // A temporary file beside the store, made exclusively (O_EXCL: never an existing
@@ -208,8 +210,9 @@ void RegistrationStore::save() const {
         for (auto& [n, v] : values) data += escape(k) + '\t' + escape(n) + '\t' + escape(v) + '\n';
     }
 
-    // The store keeps its permissions; a new one gets those of any new file. The
-    // temporary file is the owner's alone until it is complete.
+    // The store keeps its permissions: its replacement is the owner's alone until
+    // it is complete, then gets the store's mode. A new store gets the mode of any
+    // new file (the umask applies).
     struct stat st{};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
     TemporaryFile tmp(path_, exists ? 0600 : 0666);
