@@ -1,7 +1,5 @@
 #include "menus/conditions.h"
 
-#include <cmath>
-
 #include "model/condition.h"
 #include "rules/access_codes.h"
 
@@ -128,9 +126,7 @@ bool SameValue(const Kernel& k, std::string_view left, std::string_view right) {
     const plat::Variant a = model::ReadValue(k, left);
     const plat::Variant b = model::ReadValue(k, right);
     if (b.isNull()) return false;
-    const double other = b.toDouble();
-    if (b.type() == plat::VarType::String && !std::isfinite(other))
-        plat::raise(plat::hr::TYPE_MISMATCH, "menus.SameValue", "Type mismatch: text that is no finite number");
+    const double other = model::NumberOf(b);
     return model::Compare(a, model::CmpOp::Eq, other);
 }
 

@@ -17,24 +17,15 @@ plat::Variant ReadValue(const Kernel& k, std::string_view name) {
     return LookupVar(k, name)->get_Value();
 }
 
-namespace {
-
-// The number a value stands for in a comparison: Empty is 0, numbers and Booleans
-// are themselves, text is taken as a number when it reads as a finite one.
-// Anything else (other text, objects) raises a type mismatch. Null is handled by
-// the callers.
-double numberOf(const plat::Variant& value) {
-    const double v = value.toDouble();
-    if (value.type() == plat::VarType::String && !std::isfinite(v))
-        plat::raise(plat::hr::TYPE_MISMATCH, "model.Compare", "Type mismatch: text that is no finite number");
-    return v;
+double NumberOf(const plat::Variant& value) {
+    // The automation conversion is the rule: it takes text only when it reads as a
+    // finite number.
+    return value.toDouble();
 }
-
-}  // namespace
 
 bool Compare(const plat::Variant& value, CmpOp op, double constant) {
     if (value.isNull()) return false;
-    const double v = numberOf(value);
+    const double v = NumberOf(value);
     switch (op) {
         case CmpOp::Eq: return v == constant;
         case CmpOp::Ne: return v != constant;
@@ -86,7 +77,7 @@ std::int64_t Select(const Kernel& k, std::string_view var) {
     if (value.isNull()) return kNoCase;
     // A selection compares the value with each case as a comparison would, so
     // the same values raise the same type mismatch.
-    const double v = numberOf(value);
+    const double v = NumberOf(value);
     if (!std::isfinite(v) || v != std::trunc(v)) return kNoCase;
     // Whole numbers outside the 64-bit range match no case either.
     if (v < -9.2e18 || v > 9.2e18) return kNoCase;

@@ -20,6 +20,13 @@ plat::Ptr<host::IDDVariable> LookupVar(const Kernel& k, std::string_view name);
 // A variable read: its current value.
 plat::Variant ReadValue(const Kernel& k, std::string_view name);
 
+// The number a variable's value stands for, wherever the component reads a value as
+// a number: comparisons, selections, and limits or spans computed from values. Empty
+// is 0, numbers and Booleans are themselves, text counts when it reads as a finite
+// number; Null, objects and any other text ("abc", "nan", "inf") raise a type
+// mismatch, which fails the request.
+double NumberOf(const plat::Variant& value);
+
 // Value comparison, defined once for the component: numeric comparison of the value
 // read; Empty counts as 0; a Null value makes every comparison false; a value that
 // cannot be compared numerically raises a type mismatch.

@@ -1007,4 +1007,43 @@ TEST_F(Linearisation, AFailingReadEndsTheRequestAsAFailure) {
     EXPECT_FALSE(r.ok());
 }
 
+// The X column reads its sources as numbers by the rule every comparison uses: text
+// counts only when it reads as a finite number. Anything else fails the request with
+// a type mismatch instead of handing the host limits of NaN or infinity.
+TEST_F(Linearisation, SourceTextThatIsNoFiniteNumberFailsTheLimitsWithATypeMismatch) {
+    struct Case {
+        int levelType;
+        const char* variable;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "Pressure1SensorHighLimit", "nan"},  {0, "Pressure1SensorLowLimit", "inf"},
+        {1, "LinearPressureMin", "-inf"},        {1, "LinearPressureMax", "infinity"},
+        {1, "LinearPressureMax", " NaN "},       {2, "LinearLevelMax", "1e999"},
+        {2, "LinearLevelMin", "-nan"},           {2, "LinearLevelMin", "abc"},
+    };
+    const Names sources = {"Pressure1SensorHighLimit", "Pressure1SensorLowLimit", "LinearPressureMax",
+                           "LinearPressureMin",        "LinearLevelMax",          "LinearLevelMin"};
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.variable) + "=\"" + c.text + "\"";
+        set("LevelType", c.levelType);
+        for (const std::string& s : sources) set(s, 1);
+        set(c.variable, Variant::string(c.text));
+        RequestRecord r = host().compute("LinTypeX_00");
+        if (r.ok()) {
+            ADD_FAILURE() << what << " gave limits";
+            continue;
+        }
+        EXPECT_EQ(r.error->code, plat::hr::TYPE_MISMATCH) << what << ": " << r.error->description;
+    }
+
+    // Text that reads as a finite number is that number.
+    set("LevelType", 2);
+    set("LinearLevelMax", Variant::string(" 10 "));
+    set("LinearLevelMin", Variant::string("-1e1"));
+    json j = attrs("LinTypeX_00");
+    EXPECT_DOUBLE_EQ(j["type"]["max"]["value"].get<double>(), 12);
+    EXPECT_DOUBLE_EQ(j["type"]["min"]["value"].get<double>(), -12);
+}
+
 }  // namespace

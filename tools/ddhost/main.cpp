@@ -16,10 +16,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,10 +28,14 @@
 #include "plat/platform.h"
 #include "refhost/host.h"
 #include "text.h"
+#include "values.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
+using ddhost::parseSet;
+using ddhost::parseValue;
+using ddhost::UsageError;
 
 constexpr const char* kUsage =
     "usage: ddhost [--module PATH] info [--json]\n"
@@ -57,10 +59,6 @@ constexpr const char* kUsage =
     "  --action-of VAR with run: the variable whose action runs (answered by IGetVal);\n"
     "                  by default the first variable whose action lists name the method\n";
 
-struct UsageError {
-    std::string message;
-};
-
 struct Options {
     std::string command;
     std::optional<std::string> module;
@@ -76,40 +74,6 @@ struct Options {
     std::optional<std::string> actionOf;
 };
 
-// ---------------------------------------------------------------- --set values
-plat::Variant parseValue(const std::string& text) {
-    static const std::regex integer(R"([+-]?[0-9]+)");
-    static const std::regex decimal(R"([+-]?([0-9]+\.[0-9]*|\.[0-9]+|[0-9]+)([eE][+-]?[0-9]+)?)");
-    if (text == "empty") return plat::Variant();
-    if (text == "null") return plat::Variant::null();
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
-        return plat::Variant::string(text.substr(1, text.size() - 2));
-    if (std::regex_match(text, integer)) {
-        std::int64_t v = 0;
-        const char* b = text.data() + (text.front() == '+' ? 1 : 0);
-        auto [p, ec] = std::from_chars(b, text.data() + text.size(), v);
-        if (ec != std::errc() || p != text.data() + text.size() || v < std::numeric_limits<std::int32_t>::min() ||
-            v > std::numeric_limits<std::int32_t>::max())
-            throw UsageError{"the integer " + text + " does not fit a Long"};
-        return plat::Variant::long_(static_cast<std::int32_t>(v));
-    }
-    if (std::regex_match(text, decimal)) {
-        double d = 0;
-        const char* b = text.data() + (text.front() == '+' ? 1 : 0);
-        auto [p, ec] = std::from_chars(b, text.data() + text.size(), d);
-        if (ec != std::errc() || p != text.data() + text.size())
-            throw UsageError{"the number " + text + " does not fit a Double"};
-        return plat::Variant::dbl(d);
-    }
-    return plat::Variant::string(text);
-}
-
-std::pair<std::string, plat::Variant> parseSet(const std::string& arg) {
-    std::size_t eq = arg.find('=');
-    if (eq == std::string::npos || eq == 0) throw UsageError{"--set takes NAME=VALUE, not \"" + arg + "\""};
-    return {arg.substr(0, eq), parseValue(arg.substr(eq + 1))};
-}
-
 // An integer option value within [lo, hi].
 std::int64_t parseInteger(const std::string& text, std::int64_t lo, std::int64_t hi, const std::string& what) {
     std::int64_t v = 0;
@@ -122,13 +86,13 @@ std::int64_t parseInteger(const std::string& text, std::int64_t lo, std::int64_t
     auto [p, ec] = std::from_chars(text.data() + skip, text.data() + text.size(), v, base);
     if (text.size() <= skip || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi)
         throw UsageError{what + " takes an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                         ", not \"" + text + "\""};
+                         ", not \"" + ddhost::excerpt(text) + "\""};
     return v;
 }
 
 std::pair<std::int32_t, refhost::ScriptedReply> parseReply(const std::string& arg) {
     std::size_t eq = arg.find('=');
-    if (eq == std::string::npos) throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS], not \"" + arg + "\""};
+    if (eq == std::string::npos) throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS], not \"" + ddhost::excerpt(arg) + "\""};
     refhost::ScriptedReply r;
     auto command = static_cast<std::int32_t>(parseInteger(arg.substr(0, eq), 0, 65535, "--reply CMD"));
     std::string rest = arg.substr(eq + 1);
@@ -334,7 +298,7 @@ int describe(refhost::Host& host, const Options& o) {
         else
             ddhost::renderItem(std::cout, item);
     }
-    if (o.json) std::cout << out.dump(2) << "\n";
+    if (o.json) std::cout << ddhost::dump(out, 2) << "\n";
     return 0;
 }
 
@@ -379,7 +343,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     refhost::MethodRunRecord record = host.runMethod(name, run);
     json j = refhost::methodRunJson(record);
     if (o.json) {
-        std::cout << j.dump(2) << "\n";
+        std::cout << ddhost::dump(j, 2) << "\n";
     } else {
         std::cout << name << " (method run)\n";
         j.erase("name");
@@ -413,7 +377,7 @@ int run(const Options& o) {
         j = registryJson(host);
     }
     if (o.json)
-        std::cout << j.dump(2) << "\n";
+        std::cout << ddhost::dump(j, 2) << "\n";
     else
         ddhost::renderText(std::cout, j);
     return 0;

@@ -9,6 +9,10 @@ namespace ddhost {
 
 using json = nlohmann::ordered_json;
 
+std::string dump(const json& value, int indent) {
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
 namespace {
 
 bool isTypedValue(const json& v) {
@@ -20,16 +24,16 @@ bool isRef(const json& v) {
 
 std::string scalar(const json& v) {
     if (v.is_null()) return "Nothing";
-    if (v.is_string()) return v.dump();  // quoted, so blanks at the ends stay visible
+    if (v.is_string()) return dump(v);  // quoted, so blanks at the ends stay visible
     if (isTypedValue(v)) {
         const json& x = v["value"];
-        return v["type"].get<std::string>() + (x.is_null() ? "" : " " + x.dump());
+        return v["type"].get<std::string>() + (x.is_null() ? "" : " " + dump(x));
     }
     if (isRef(v)) {
         std::string_view kind = host::ItemKind::name(v["kind"].get<std::int32_t>());
-        return v["name"].get<std::string>() + " (" + (kind.empty() ? v["kind"].dump() : std::string(kind)) + ")";
+        return v["name"].get<std::string>() + " (" + (kind.empty() ? dump(v["kind"]) : std::string(kind)) + ")";
     }
-    return v.dump();
+    return dump(v);
 }
 
 bool isScalar(const json& v) { return !v.is_structured() || isTypedValue(v) || isRef(v); }

@@ -1,11 +1,15 @@
 #pragma once
-// Plain-text rendering of ddhost's JSON answers for people.
+// ddhost's answers as text: JSON for programs, plain text for people.
 #include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace ddhost {
+
+// `value` as JSON text. Strings are the host's and may hold any bytes: a byte
+// sequence that is no UTF-8 is written as U+FFFD instead of failing the output.
+std::string dump(const nlohmann::ordered_json& value, int indent = -1);
 
 // Writes `value` as indented "key: value" lines. Typed values read "Integer 15",
 // item references "SWLock (VARIABLE)", short lists of plain values one line,

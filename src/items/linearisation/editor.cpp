@@ -103,7 +103,9 @@ AxisPair xAxisSources(const Kernel& k) {
     }
 }
 
-double number(const Kernel& k, std::string_view var) { return ReadValue(k, var).toDouble(); }
+// A source value read as a number, by the rule every comparison uses: text that is
+// no finite number fails the request instead of giving limits of NaN or infinity.
+double number(const Kernel& k, std::string_view var) { return NumberOf(ReadValue(k, var)); }
 
 // The distance between the pair's two values, each operand read when it is used:
 // Max and Min for the test, then both again, Max first, for the difference. The

@@ -155,8 +155,11 @@ double Variant::toDouble() const {
             std::string t = s.substr(b, e - b + 1);
             double d = 0;
             auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
-            if (ec == std::errc() && p == t.data() + t.size()) return d;
+            // Text stands for a number only when it reads as a finite one: "nan",
+            // "inf" and numbers beyond the Double range are no numbers to a host.
+            if (ec == std::errc() && p == t.data() + t.size() && std::isfinite(d)) return d;
         }
+        raise(hr::TYPE_MISMATCH, "plat.Variant", "Type mismatch: text that is no finite number");
     }
     mismatch(type_, "a number");
 }

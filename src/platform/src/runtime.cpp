@@ -1,13 +1,17 @@
 // Class registry, module loading, resources, registration store.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <sstream>
 
 #include "plat/platform.h"
@@ -21,15 +25,15 @@ ClassRegistry& ClassRegistry::instance() {
 }
 
 void ClassRegistry::add(const Guid& clsid, std::string name, Factory factory) {
-    classes_[clsid.toString()] = Entry{std::move(name), std::move(factory)};
+    classes_[clsid] = Entry{std::move(name), std::move(factory)};
 }
 
-void ClassRegistry::remove(const Guid& clsid) { classes_.erase(clsid.toString()); }
+void ClassRegistry::remove(const Guid& clsid) { classes_.erase(clsid); }
 
-bool ClassRegistry::contains(const Guid& clsid) const { return classes_.count(clsid.toString()) != 0; }
+bool ClassRegistry::contains(const Guid& clsid) const { return classes_.count(clsid) != 0; }
 
 Ptr<IUnknown> ClassRegistry::create(const Guid& clsid) const {
-    auto it = classes_.find(clsid.toString());
+    auto it = classes_.find(clsid);
     if (it == classes_.end()) raise(hr::REGDB_E_CLASSNOTREG, "plat.ClassRegistry", "Class not registered: " + clsid.toString());
     Ptr<IUnknown> obj = it->second.factory();
     if (!obj) raise(hr::E_FAIL, "plat.ClassRegistry", "Class " + it->second.name + " created no object");
@@ -134,21 +138,96 @@ std::vector<std::string> RegistrationStore::keys() const {
     return r;
 }
 
-void RegistrationStore::save() const {
-    std::string tmp = path_ + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) raise(hr::E_FAIL, "plat.RegistrationStore", "Cannot write the registration store");
-        out << "# registration store: key<TAB>value name<TAB>value\n";
-        for (auto& [k, values] : keys_) {
-            if (values.empty()) out << escape(k) << '\n';
-            for (auto& [n, v] : values) out << escape(k) << '\t' << escape(n) << '\t' << escape(v) << '\n';
+namespace {
+
+// Raises E_FAIL with the system's reason for the failure that just happened.
+[[noreturn]] void saveFailed(const char* what) {
+    const int reason = errno;
+    raise(hr::E_FAIL, "plat.RegistrationStore", std::string("Cannot ") + what + ": " + std::strerror(reason));
+}
+
+// A temporary file beside the store, made exclusively (O_EXCL: never an existing
+// file, never through a symbolic link) under a name nobody can guess. It is removed
+// when it goes out of scope, unless it was renamed over the store.
+class TemporaryFile {
+public:
+    TemporaryFile(const std::string& store, mode_t mode) {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char suffix[24];
+            std::snprintf(suffix, sizeof suffix, ".tmp%08x%08x", random(), random());
+            std::string name = store + suffix;
+            fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                path_ = std::move(name);
+                return;
+            }
+            if (errno != EEXIST) break;
         }
-        if (!out.flush()) raise(hr::E_FAIL, "plat.RegistrationStore", "Cannot write the registration store");
+        saveFailed("create a temporary file beside the registration store");
     }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        raise(hr::E_FAIL, "plat.RegistrationStore", "Cannot replace the registration store");
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void write(const std::string& data) {
+        for (std::size_t done = 0; done < data.size();) {
+            const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) saveFailed("write the registration store");
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void chmod(mode_t mode) {
+        if (::fchmod(fd_, mode) != 0) saveFailed("set the registration store's permissions");
+    }
+    // Flushes the data to the disk and closes the file.
+    void sync() {
+        if (::fsync(fd_) != 0) saveFailed("write the registration store");
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) saveFailed("write the registration store");
+    }
+    void renameOver(const std::string& store) {
+        if (::rename(path_.c_str(), store.c_str()) != 0) saveFailed("replace the registration store");
+        path_.clear();  // it is the store now
+    }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace
+
+void RegistrationStore::save() const {
+    std::string data = "# registration store: key<TAB>value name<TAB>value\n";
+    for (auto& [k, values] : keys_) {
+        if (values.empty()) data += escape(k) + '\n';
+        for (auto& [n, v] : values) data += escape(k) + '\t' + escape(n) + '\t' + escape(v) + '\n';
+    }
+
+    // The store keeps its permissions: its replacement is the owner's alone until
+    // it is complete, then gets the store's mode. A new store gets the mode of any
+    // new file (the umask applies).
+    struct stat st{};
+    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    TemporaryFile tmp(path_, exists ? 0600 : 0666);
+    tmp.write(data);
+    if (exists) tmp.chmod(st.st_mode & 07777);
+    tmp.sync();
+    tmp.renameOver(path_);
+
+    // Make the rename itself durable. The store is already replaced; a directory
+    // that cannot be synced leaves nothing to undo.
+    const std::string dir = directoryOf(path_);
+    const int dirFd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
 }
 

@@ -11,9 +11,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "plat/guid.h"
 #include "plat/unknown.h"
 #include "plat/variant.h"
 
@@ -67,7 +69,9 @@ private:
         std::string name;
         Factory factory;
     };
-    std::map<std::string, Entry> classes_;  // keyed by the identifier's text
+    // Keyed by the identifier itself: every object a component creates goes through
+    // here, so a lookup makes no text of the identifier.
+    std::unordered_map<Guid, Entry> classes_;
 };
 
 template <class I>
@@ -155,7 +159,10 @@ public:
     // Removes a key, its values and every key below it ("key\\...").
     void removeTree(const std::string& key);
     std::vector<std::string> keys() const;
-    // Writes the store back atomically (temporary file, then rename).
+    // Writes the store back atomically: a temporary file made exclusively beside the
+    // store (never through a symbolic link) is written, given the store's
+    // permissions, synced and renamed over the store. On any failure it raises
+    // E_FAIL, the store stays as it was and the temporary file is gone.
     void save() const;
     const std::string& path() const { return path_; }
 

@@ -71,7 +71,8 @@ public:
     // The numeric value of a numeric kind; Empty counts as 0; others give nothing.
     std::optional<double> numeric() const noexcept;
     // Conversion to a number as automation does it: numbers, Empty (0), Boolean and
-    // numeric text; raises a type mismatch for Null, objects and other text.
+    // text that reads as a finite number (blanks around it allowed); raises a type
+    // mismatch for Null, objects and other text ("nan", "inf" and "1e999" included).
     double toDouble() const;
     // Conversion to text as automation does it (numbers in their shortest form).
     std::string toText() const;
