@@ -2,15 +2,9 @@
 
 #include <string>
 
-namespace arrays {
+#include "model/variable.h"
 
-plat::Ptr<host::IDDItemRef> NewItemRef(std::string_view name, std::int32_t kind) {
-    auto ref = host::create<host::IDDItemRef>(host::CLSID_DDItemRef);
-    std::string n(name);
-    std::int32_t k = kind;
-    ref->Init(n, k);
-    return ref;
-}
+namespace arrays {
 
 void ArrayHelp(Arr& Obj, std::string_view text) { Obj->put_Help(std::string(text)); }
 
@@ -37,7 +31,7 @@ void FinishElement(Arr& Obj, plat::Ptr<host::IDDArrayElement>& element, std::str
 void AddElements(Arr& Obj, std::span<const Element> elements) {
     for (const Element& e : elements) {
         auto element = NewElement(e.index);
-        element->putref_Reference(NewItemRef(e.item, e.kind));
+        element->putref_Reference(model::NewRef(e.item, e.kind));
         FinishElement(Obj, element, e.description, e.help);
     }
 }
@@ -53,7 +47,7 @@ void AddMembers(Coll& Obj, std::span<const Member> members) {
     for (const Member& m : members) {
         auto member = host::create<host::IDDMember>(host::CLSID_DDMember);
         member->put_Name(std::string(m.name));
-        member->putref_Reference(NewItemRef(m.item, m.kind));
+        member->putref_Reference(model::NewRef(m.item, m.kind));
         member->put_Description(std::string(m.description));
         member->put_Help(std::string(m.help));
         Obj->get_Members()->Add(member);

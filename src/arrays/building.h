@@ -35,9 +35,6 @@ struct Member {
     std::string_view help = "";
 };
 
-// A new item reference: Init(name, kind) as its first call.
-plat::Ptr<host::IDDItemRef> NewItemRef(std::string_view name, std::int32_t kind);
-
 // ---------------------------------------------------------------- item arrays
 // Help <- text.
 void ArrayHelp(Arr& Obj, std::string_view text);

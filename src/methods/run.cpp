@@ -216,8 +216,8 @@ void Run::AddAbortMethod(const std::string& method) { ctx().AddAbortMethod(metho
 void Run::RemoveAbortMethod(const std::string& method) { ctx().RemoveAbortMethod(method); }
 std::string Run::GetLanguageText(const std::string& text) { return ctx().GetLanguageText(text); }
 
-void Run::LanguageText(const CharArray& buffer, const std::string& text) {
-    std::string section = ctx().GetLanguageText(text);
+void Run::LanguageText(const CharArray& buffer, std::string_view text) {
+    std::string section = ctx().GetLanguageText(std::string(text));
     buffer->put_Text(section);
 }
 

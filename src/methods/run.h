@@ -125,7 +125,7 @@ public:
     void RemoveAbortMethod(const std::string& method);
     std::string GetLanguageText(const std::string& text);
     // The language-text step: the char array's Text := GetLanguageText(text).
-    void LanguageText(const CharArray& buffer, const std::string& text);
+    void LanguageText(const CharArray& buffer, std::string_view text);
     // IUnitConversionTable.AddUnit, arguments by reference as the host takes them.
     void AddUnit(std::int32_t code, double factor, double offset, std::string text, std::string extra);
 

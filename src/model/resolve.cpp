@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "model/variable.h"
 
 namespace model {
 namespace {
@@ -15,20 +16,11 @@ std::string rightAligned(int n, std::size_t width) {
     return std::string(width - digits.size(), ' ') + digits;
 }
 
-// A new item reference naming `name` with `kind`; Init is its first call.
-plat::Ptr<host::IDDItemRef> newItemRef(std::string_view name, std::int32_t kind) {
-    auto ref = host::create<host::IDDItemRef>(host::CLSID_DDItemRef);
-    std::string n(name);
-    std::int32_t kd = kind;
-    ref->Init(n, kd);
-    return ref;
-}
-
 // The generic item of the item array `array`: LookupItemArray with a new
 // reference, then its AsItem. The lookup is not tested: an array the host does
 // not know fails at the next call.
 plat::Ptr<host::IDDItem> arrayItemOf(const Kernel& k, std::string_view array) {
-    auto ref = newItemRef(array, host::ItemKind::ITEM_ARRAY);
+    auto ref = NewRef(array, host::ItemKind::ITEM_ARRAY);
     plat::Ptr<host::IDDItemArray> found = k->LookupItemArray(ref);
     return found->get_AsItem();
 }
@@ -106,7 +98,7 @@ plat::Ptr<host::IDDItemRef> ResolveElementReference(const Kernel& k, const Model
                                                     std::string_view indexVariable, const SourcePos& pos) {
     plat::Ptr<host::IDDItem> arrayItem = arrayItemOf(k, array);
 
-    auto varRef = newItemRef(indexVariable, host::ItemKind::VARIABLE);
+    auto varRef = NewRef(indexVariable, host::ItemKind::VARIABLE);
     plat::Ptr<host::IDDVariable> variable = k->LookupVariable(varRef);
     // The index is passed on as the host holds it: no conversion, no range test.
     plat::Variant indexValue = variable->get_Value();

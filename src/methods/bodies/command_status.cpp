@@ -16,7 +16,7 @@ void IgnoreResponsesPolicy(Run& r) {
 }
 
 void LastErrorNotice(Run& r, const CharArray& buffer, std::int32_t seconds) {
-    r.LanguageText(buffer, std::string(kLastErrorText));
+    r.LanguageText(buffer, kLastErrorText);
     r.Delay(seconds, buffer, kNoIds);
 }
 

@@ -9,6 +9,7 @@
 #include "methods/bodies/bodies.h"
 #include "methods/bodies/command_status.h"
 #include "model/resolve.h"
+#include "model/variable.h"
 
 namespace methods {
 namespace {
@@ -54,8 +55,6 @@ constexpr std::string_view kRemoveBeforeSending =
     "|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo "
     "syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
 
-std::string text(std::string_view t) { return std::string(t); }
-
 // ---------------------------------------------------------------- command 40
 // enter_exit_fixed_pv_current_mode
 constexpr std::int32_t kFixedCurrentCommand = 40;
@@ -95,31 +94,28 @@ void report(Run& r, int line, int column, std::string_view tail) {
 // afresh, or "!Nothing!" after at most one message.
 std::string AnalogValue(Run& r, const LookupSite& at) {
     Kernel& k = r.kernel();
-    auto ref = host::create<host::IDDItemRef>(host::CLSID_DDItemRef);
-    std::string arrayName = "dynamic_variables";
-    std::int32_t arrayKind = host::ItemKind::ITEM_ARRAY;
-    ref->Init(arrayName, arrayKind);
+    auto ref = model::NewRef("dynamic_variables", host::ItemKind::ITEM_ARRAY);
     plat::Ptr<host::IDDItemArray> array = k->LookupItemArray(ref);
-    if (!array) return text(kNoVariable);
+    if (!array) return std::string(kNoVariable);
     plat::Variant index = plat::Variant::integer(1);
     plat::Ptr<host::IDDItem> element = k->LookupElement(array, index);
-    if (!element) return text(kNoVariable);
+    if (!element) return std::string(kNoVariable);
 
     if (element->get_Id()->get_Kind() != host::ItemKind::COLLECTION) {
         report(r, at.line, at.elementColumn, model::tail::MustBeCollections);
-        return text(kNoVariable);
+        return std::string(kNoVariable);
     }
     plat::Ptr<host::IDDMemberCollection> collection = element->get_AsCollection();
     plat::Variant memberName = plat::Variant::string("ANALOG_VALUE");
     plat::Ptr<host::IDDItem> member = k->LookupMember(collection, memberName);
     if (!member) {
         report(r, at.line, at.memberColumn, model::tail::Nothing);
-        return text(kNoVariable);
+        return std::string(kNoVariable);
     }
     // The member's Id is asked for the kind test and again for the name.
     if (member->get_Id()->get_Kind() != host::ItemKind::VARIABLE) {
         report(r, at.line, at.memberColumn, model::tail::MustBeVariableCapital);
-        return text(kNoVariable);
+        return std::string(kNoVariable);
     }
     return member->get_Id()->get_Name();
 }
@@ -138,7 +134,7 @@ void ShowNotice(Run& r, std::int32_t size, std::int32_t length, std::string_view
     auto& slen1 = r.Long("slen1");
     r.start();
     slen1 = length;
-    r.LanguageText(disp_string1, text(notice));
+    r.LanguageText(disp_string1, notice);
     r.Acknowledge(disp_string1, kNoIds);
 }
 
@@ -157,7 +153,7 @@ QRV_BODY(loop_test) {
     slen1 = 60;
     slen2 = 60;
 
-    r.LanguageText(disp_string1, text(kRemoveFromAutomatic));
+    r.LanguageText(disp_string1, kRemoveFromAutomatic);
     r.Acknowledge(disp_string1, kNoIds);
     r.AddAbortMethod("return_to_normal");
 
@@ -169,15 +165,15 @@ QRV_BODY(loop_test) {
 
     // The operator leaves the test with "End", which aborts the method.
     do {
-        r.LanguageText(disp_string1, text(kChooseOutputLevel));
-        r.LanguageText(disp_string2, text(kOutputLevelOptions));
+        r.LanguageText(disp_string1, kChooseOutputLevel);
+        r.LanguageText(disp_string2, kOutputLevelOptions);
         choice = r.SelectFromList(disp_string1, kNoIds, disp_string2);
 
         switch (choice) {
             case kChoose4mA: r.AssignFloat(AnalogValue(r, kAt4mA), 4); break;
             case kChoose20mA: r.AssignFloat(AnalogValue(r, kAt20mA), 20); break;
             case kChooseOther:
-                r.LanguageText(disp_string1, text(kOutput));
+                r.LanguageText(disp_string1, kOutput);
                 r.GetDevVarValue(disp_string1, kNoIds, AnalogValue(r, kAtOtherValue));
                 break;
             default: r.ProcessAbort(); break;
@@ -207,7 +203,7 @@ QRV_BODY(loop_test) {
         } else {
             const std::string loopCurrent = AnalogValue(r, kAtFixedNotice);
             var_id[0] = r.VarId(loopCurrent);
-            r.LanguageText(disp_string1, text(kOutputFixed));
+            r.LanguageText(disp_string1, kOutputFixed);
             r.Acknowledge(disp_string1, var_id);
         }
     } while (choice < kChooseEnd);
@@ -228,7 +224,7 @@ QRV_BODY(leave_fixed_current_mode) {
     IgnoreResponsesPolicy(r);
 
     for (int pass = 1;; ++pass) {
-        r.LanguageText(disp_string1, text(kReturningOutput));
+        r.LanguageText(disp_string1, kReturningOutput);
         r.Delay(3, disp_string1, kNoIds);
         r.Send(kFixedCurrentCommand, status);
         if (ResponseCode(status) != 0) r.DisplayResponseStatus(kFixedCurrentCommand, ResponseCode(status));
@@ -240,7 +236,7 @@ QRV_BODY(leave_fixed_current_mode) {
         }
     }
 
-    r.LanguageText(disp_string1, text(kReturnToAutomatic));
+    r.LanguageText(disp_string1, kReturnToAutomatic);
     r.Acknowledge(disp_string1, kNoIds);
 }
 

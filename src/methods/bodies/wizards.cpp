@@ -7,6 +7,7 @@
 #include <string>
 
 #include "methods/bodies/bodies.h"
+#include "methods/bodies/command_status.h"
 #include "methods/bodies/steps.h"
 #include "rules/access_codes.h"
 
@@ -174,7 +175,7 @@ void WizardLockCheck(Run& r) {
 bool SendParameter(Run& r, const CharArray& status, std::int32_t command, std::int32_t index) {
     r.IAssign(kParameterIndex, index);
     r.Send(command, status);
-    const std::int32_t responseCode = status->Item(host::StatusByte::ResponseCode);
+    const std::int32_t responseCode = ResponseCode(status);
     if (responseCode == 0) return true;
     r.DisplayResponseStatus(command, responseCode);
     return false;
