@@ -142,7 +142,13 @@ Steps initDownload(bool switchOn, bool silLocked) {
     return s + Steps{IAssign("isDownloadActive", 1), Save};
 }
 
-Steps preDownload(bool allParameters) {
+// What the device answers to the lock-code read, and what the backup then holds.
+enum class Backup {
+    Taken,        // an ordinary code: copied into the backup
+    Overwritten,  // the service code, over an empty backup or one holding the service code
+    Kept,         // the service code, over a backup of another code: the backup stays
+};
+Steps preDownload(bool allParameters, Backup backup = Backup::Taken) {
     Steps s = {IVarValue(kVis)};
     if (allParameters)
         s = s + Steps{"SetCommStatus(127,1)",
@@ -155,10 +161,10 @@ Steps preDownload(bool allParameters) {
                       IAssign("StatusCallback_00", 15),
                       IAssign("Lin2index", 10020),
                       Save};
-    s = s + Steps{Index(156),
-                  Send(174),
-                  VAssign("SWLock_BACKUP", "SWLock"),
-                  IAssign("SWLock", kServiceCode),
+    s = s + Steps{Index(156), Send(174), LVarValue("SWLock")};
+    if (backup != Backup::Taken) s.push_back(LVarValue("SWLock_BACKUP"));
+    if (backup != Backup::Kept) s.push_back(VAssign("SWLock_BACKUP", "SWLock"));
+    s = s + Steps{IAssign("SWLock", kServiceCode),
                   Index(156),
                   Save,
                   SendTrans(175, 1),
@@ -180,22 +186,21 @@ const Steps kManualMode = {Index(138),
                            IVarValue("LinearisationTableMode")};
 const Steps kRestoreLock = Steps{VAssign("SWLock", "SWLock_BACKUP")} + writeIndex(156);
 
+// The download's end in both modes: communication errors, a missing answer and
+// every nonzero response code abort.
+const Steps kDownloadAbortPolicy = {"SetCommStatus(127,1)", "SetNoDevice(1)", "SetDeviceStatus(255,0)",
+                                    "SetAllRespCode(1)"};
+
 enum class Table { Written, Activated, Refused };
 // The download's end: the table (written, written and activated, or refused by a
 // device that kept another mode) in "All parameters" mode, then the lock code.
 Steps postDownload(std::optional<Table> table) {
     Steps s = {IVarValue(kVis)};
     if (!table)
-        return s + Steps{AddAbort("abort___QRV__post_download")} + kRestoreLock +
+        return s + kDownloadAbortPolicy + Steps{AddAbort("abort___QRV__post_download")} + kRestoreLock +
                Steps{IVarValue(kVis), IAssign("__QRV__INVOKEFUNCTIONID", -2), Save};
-    s = s +
+    s = s + Steps{IAssign("Lin2index", 10020), Save} + kDownloadAbortPolicy +
         Steps{IAssign("Lin2index", 10020),
-              Save,
-              "SetCommStatus(127,1)",
-              "SetNoDevice(1)",
-              "SetDeviceStatus(255,0)",
-              "SetAllRespCode(1)",
-              IAssign("Lin2index", 10020),
               Save,
               Progress(0),
               Save,
@@ -597,6 +602,31 @@ TEST_F(TransferBodies, UploadAndDownloadHooks) {
          .aborted = true,
          .after = {{"SWLock", kServiceCode}, {"SWLock_BACKUP", 4712}, {"StatusCallback_00", 15}},
          .deviceAfter = {{"SWLock", 4712}}},
+        {.what = "a device already unlocked by an earlier pre-download: the backup of its own code is kept",
+         .method = "__QRV__pre_download",
+         .host = {{"SWLock_BACKUP", 4242}},
+         .device = {{"SWLock", kServiceCode}},
+         .expected = preDownload(true, Backup::Kept),
+         .after = {{"SWLock_BACKUP", 4242}, {"SWLock", kServiceCode}},
+         .deviceAfter = {{"SWLock", kServiceCode}}},
+        {.what = "commissioning: the backup is kept likewise",
+         .method = "__QRV__pre_download",
+         .host = {{kVis, 0}, {"SWLock_BACKUP", 4242}},
+         .device = {{"SWLock", kServiceCode}},
+         .expected = preDownload(false, Backup::Kept),
+         .after = {{"SWLock_BACKUP", 4242}, {"SWLock", kServiceCode}}},
+        {.what = "a device whose own code is the service code: a backup of the service code is taken again",
+         .method = "__QRV__pre_download",
+         .host = {{"SWLock_BACKUP", kServiceCode}},
+         .device = {{"SWLock", kServiceCode}},
+         .expected = preDownload(true, Backup::Overwritten),
+         .after = {{"SWLock_BACKUP", kServiceCode}, {"SWLock", kServiceCode}}},
+        {.what = "the service code over a backup that reads 0 (empty): the backup is taken",
+         .method = "__QRV__pre_download",
+         .host = {{"SWLock_BACKUP", 0}},
+         .device = {{"SWLock", kServiceCode}},
+         .expected = preDownload(true, Backup::Overwritten),
+         .after = {{"SWLock_BACKUP", kServiceCode}, {"SWLock", kServiceCode}}},
         // ---- table write and lock restore
         {.what = "all parameters, level linearised: points written, table activated, mode and lock restored",
          .method = "__QRV__post_download",
@@ -732,6 +762,107 @@ TEST_F(TransferBodies, NoAbortOfTheDownloadEndLeavesTheDeviceUnlocked) {
             EXPECT_EQ(host().value("__QRV__abort_process").integral(), 7);
         }
     }
+}
+
+// A lock restore that the device refuses or does not answer is no normal end in
+// either mode: the abort method runs, tries the restore again and leaves the
+// reason code 7; a restore answered 0 ends normally.
+TEST_F(TransferBodies, ARefusedLockRestoreAbortsTheDownloadEndInBothModes) {
+    struct Reply {
+        const char* what;
+        ScriptedReply reply;
+    };
+    const Reply replies[] = {
+        {"data entry error 3", code(3)},     {"misc error 5", code(5)},          {"mode error 7", code(7)},
+        {"misc warning 8", code(8)},         {"code outside the table", code(32)}, {"communication error", comm(0x10)},
+        {"communication error bit 0x40", comm(0x40)}, {"no answer", noDevice()},
+    };
+    for (int vis : {1, 0}) {
+        // The restore is the last write: after the mode write, the 32 points and
+        // the mode restore in "All parameters", the only one in "Commissioning".
+        const int writesBefore = vis ? 34 : 0;
+        const Steps path = vis ? postDownload(Table::Written) : postDownload(std::nullopt);
+        for (const Reply& rep : replies) {
+            SCOPED_TRACE("visibility " + n(vis) + ", restore answered with " + rep.what);
+            fresh();
+            configure(Settings{{kVis, vis}, {"SWLock", kServiceCode}, {"isDownloadActive", 1}});
+            host().setDeviceValue("SWLock", Variant::long_(kServiceCode));
+            MethodRunOptions o;
+            o.replies = after(175, writesBefore, rep.reply);
+            const MethodRunRecord r = host().runMethod("__QRV__post_download", o);
+            ASSERT_FALSE(r.request.error) << r.request.error->description;
+            EXPECT_TRUE(r.aborted);
+            EXPECT_STEPS(steps(r), upToAborting(path, abortingCount(path)) + kAbortPostDownload +
+                                       Steps{Lookup("abort___QRV__post_download")});
+            EXPECT_EQ(r.abortRuns, Names{"abort___QRV__post_download"});
+            EXPECT_EQ(host().value("__QRV__abort_process").integral(), 7);
+            EXPECT_EQ(host().value("StatusCallback_00").integral(), 21);
+            EXPECT_EQ(host().deviceValue("SWLock").integral(), 4711) << "the retried restore reached the device";
+            for (const auto& [changed, value] : r.values) EXPECT_NE(changed, "__QRV__INVOKEFUNCTIONID");
+        }
+        SCOPED_TRACE("visibility " + n(vis) + ", restore answered 0");
+        fresh();
+        configure(Settings{{kVis, vis}, {"SWLock", kServiceCode}});
+        host().setDeviceValue("SWLock", Variant::long_(kServiceCode));
+        MethodRunOptions o;
+        o.replies = after(175, writesBefore, code(0));
+        const MethodRunRecord r = host().runMethod("__QRV__post_download", o);
+        ASSERT_FALSE(r.request.error);
+        EXPECT_FALSE(r.aborted);
+        EXPECT_TRUE(r.abortRuns.empty());
+        EXPECT_STEPS(steps(r), path);
+        EXPECT_EQ(host().value("__QRV__abort_process").integral(), 0);
+        EXPECT_EQ(host().value("__QRV__INVOKEFUNCTIONID").integral(), -2);
+        EXPECT_EQ(host().deviceValue("SWLock").integral(), 4711);
+    }
+}
+
+// A download retried after a pre-download whose unlock went through, or a
+// pre-download run twice, must not lose the device's own lock code: the second
+// pre-download finds the service code in the device and keeps the backup, and
+// the post-download writes the device's own code back.
+TEST_F(TransferBodies, ARepeatedPreDownloadKeepsTheDevicesOwnLockCode) {
+    for (int vis : {1, 0}) {
+        SCOPED_TRACE("visibility " + n(vis));
+        fresh();
+        configure(Settings{{kVis, vis}});
+        host().clearValue("SWLock_BACKUP");
+        host().setDeviceValue("SWLock", Variant::long_(4242));
+        // The first pre-download: in "All parameters" it aborts at the pressure
+        // unit write, after the unlock; in "Commissioning" nothing follows the
+        // unlock, and the hook simply runs again.
+        MethodRunOptions first;
+        if (vis) first.replies = {{175, code(0)}, {175, noDevice()}};
+        MethodRunRecord r = host().runMethod("__QRV__pre_download", first);
+        ASSERT_FALSE(r.request.error);
+        EXPECT_EQ(r.aborted, vis == 1);
+        ASSERT_EQ(host().deviceValue("SWLock").integral(), kServiceCode) << "the device is unlocked";
+        EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4242);
+
+        r = host().runMethod("__QRV__pre_download");
+        ASSERT_FALSE(r.request.error);
+        EXPECT_FALSE(r.aborted);
+        EXPECT_STEPS(steps(r), preDownload(vis == 1, Backup::Kept));
+        EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4242);
+
+        r = host().runMethod("__QRV__post_download");
+        ASSERT_FALSE(r.request.error);
+        EXPECT_FALSE(r.aborted);
+        EXPECT_EQ(host().deviceValue("SWLock").integral(), 4242) << "the device's own code is back";
+        EXPECT_EQ(host().value("SWLock").integral(), 4242);
+    }
+    // An empty backup is no code to keep: a device whose own code is the service
+    // code keeps it through the download.
+    fresh();
+    host().clearValue("SWLock_BACKUP");
+    host().setDeviceValue("SWLock", Variant::long_(kServiceCode));
+    MethodRunRecord r = host().runMethod("__QRV__pre_download");
+    ASSERT_FALSE(r.request.error);
+    EXPECT_STEPS(steps(r), preDownload(true, Backup::Overwritten));
+    EXPECT_EQ(host().value("SWLock_BACKUP").integral(), kServiceCode);
+    r = host().runMethod("__QRV__post_download");
+    ASSERT_FALSE(r.request.error);
+    EXPECT_EQ(host().deviceValue("SWLock").integral(), kServiceCode);
 }
 
 // ================================================================ table transfer

@@ -307,6 +307,19 @@ QRV_BODY(__QRV__init_download) {
     r.SaveValues();
 }
 
+// Whether the backup of an earlier unlock must be kept. A device that answers the
+// service code was unlocked by a pre-download that no post-download followed (a
+// retried download): its own code is then the one already in SWLock_BACKUP, which
+// copying the service code over it would lose for good. An empty backup (it reads
+// 0, which is never an access code) or one that holds the service code itself is
+// overwritten, so a device whose own code is the service code keeps it. The
+// backup is read only when the device answered the service code.
+bool KeepsLockBackup(Run& r) {
+    if (r.LVarValue("SWLock") != rules::ServiceCode()) return false;
+    const std::int32_t backup = r.LVarValue("SWLock_BACKUP");
+    return backup != 0 && backup != rules::ServiceCode();
+}
+
 // The unlock before a download: the device's lock code is kept in SWLock_BACKUP
 // and the service code written to the device.
 QRV_BODY(__QRV__pre_download) {
@@ -321,7 +334,7 @@ QRV_BODY(__QRV__pre_download) {
         r.SaveValues();
     }
     ReadParameter(r, SWLock);
-    r.VAssign("SWLock_BACKUP", "SWLock");
+    if (!KeepsLockBackup(r)) r.VAssign("SWLock_BACKUP", "SWLock");
     r.IAssign("SWLock", rules::ServiceCode());
     r.IAssign(kParameterIndex, SWLock);
     r.SaveValues();
@@ -374,6 +387,11 @@ QRV_BODY(__QRV__post_download) {
         r.VAssign(kTableMode, kSavedTableMode);
         WriteIndex(r, LinearisationTableMode);
     } else {
+        // The lock restore is the only command of this branch; under the same
+        // policy as the full download a refused or unanswered restore aborts, so
+        // the abort method retries it and the host learns of the failure instead
+        // of a device left unlocked behind a normal end.
+        DownloadPolicy(r, Abort);
         r.AddAbortMethod("abort___QRV__post_download");
     }
     RestoreLockCode(r);
