@@ -64,8 +64,8 @@ using VarIds = std::span<std::int32_t>;
 // right after each of them.
 //
 // Integer values pass at 32-bit width here: a device code such as the service
-// code 80573 must reach the host and come back unchanged, which 16 bits cannot
-// carry.
+// code, which needs more than 16 bits, must reach the host and come back
+// unchanged.
 struct IMethodContext : plat::IUnknown {
     static constexpr plat::Guid IID = plat::Guid::parse("3F2B7C10-8E4D-4A6B-B5C3-2D9E1F0A711A");
 
