@@ -259,7 +259,7 @@ TEST_F(Program, ALongNumberIsAUsageErrorInSetAndAnswer) {
         EXPECT_EQ(o.signal, 0) << args[0] << " " << args[2].substr(0, 12) << ": ended by signal " << o.signal;
         EXPECT_EQ(o.exitCode, 2) << o.err.substr(0, 300);
         EXPECT_NE(o.err.find("does not fit"), std::string::npos) << o.err.substr(0, 300);
-        EXPECT_NE(o.err.find("usage:"), std::string::npos) << o.err.substr(0, 300);
+        EXPECT_NE(o.err.find("\nTry 'ddhost help " + args[0] + "'.\n"), std::string::npos) << o.err.substr(0, 300);
     }
 }
 
