@@ -264,8 +264,9 @@ private:
 nlohmann::ordered_json typedValue(const plat::Variant& v);
 // {"name","kind":"method-run","calls":[{"builtin","args","result",
 // "reply"?,"shown"?,"aborts"?,"locals"?}],"aborted","abort_runs","values":{var: typed},
-// "messages","units":[{"code","factor","offset","text","extra"}]} with "error"
-// when the run failed.
+// "messages","units":[{"code","factor","offset","text","extra"}]}, with
+// "trace":{"calls","reads","messages"} when the request traced (the host calls of
+// the whole run, abort methods included), and "error" when the run failed.
 nlohmann::ordered_json methodRunJson(const MethodRunRecord& record);
 // {"name","kind"} of a reference, null for Nothing.
 nlohmann::ordered_json refJson(const plat::Ptr<host::IDDItemRef>& ref);
