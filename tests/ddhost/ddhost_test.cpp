@@ -598,20 +598,25 @@ TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
         std::string what;
         std::vector<std::string> args;
         bool aborted;
-        json lastReply;  // the reply of the last SendCommand before the end, if checked
+        json reply;  // the scripted reply: the first answer to 174 (when aborted: the last answer of the run)
     };
     const std::vector<Case> cases = {
         {"no device, SetNoDevice Abort", {"__QRV__pre_upload", "--reply", "174=no-device"}, true,
          {{"no_device", true}}},
         {"the same by the command's name", {"__QRV__pre_upload", "--reply", "read_index_parameter_1=no-device"}, true,
          {{"no_device", true}}},
-        {"no device, no policy", {"__QRV__init_download", "--reply", "174=no-device"}, false, nullptr},
+        {"no device, no policy", {"__QRV__init_download", "--reply", "174=no-device"}, false,
+         {{"no_device", true}}},
+        {"the same by a hexadecimal number", {"__QRV__pre_upload", "--reply", "0xAE=no-device"}, true,
+         {{"no_device", true}}},
         {"a comm-status bit inside the mask 0x7F",
          with(with({"__QRV__pre_upload"}, sevenGood), {"--reply", "174=0,0,2"}), true,
          {{"response_code", 0}, {"comm_status", 2}, {"device_status", 0}}},
-        {"a comm-status bit outside the mask", {"__QRV__pre_upload", "--reply", "174=0,0,0x80"}, false, nullptr},
+        {"a comm-status bit outside the mask", {"__QRV__pre_upload", "--reply", "174=0,0,0x80"}, false,
+         {{"response_code", 0}, {"comm_status", 128}, {"device_status", 0}}},
         {"a response code with a device status, no response-code policy",
-         {"__QRV__pre_upload", "--reply", "174=5,64"}, false, nullptr},
+         {"__QRV__pre_upload", "--reply", "174=5,64"}, false,
+         {{"response_code", 5}, {"comm_status", 0}, {"device_status", 64}}},
         {"no answers scripted", {"__QRV__pre_upload"}, false, nullptr},
     };
     for (const Case& c : cases) {
@@ -622,16 +627,23 @@ TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
             EXPECT_EQ(r["abort_runs"], json::array({"abort___QRV__pre_upload"})) << c.what;
             EXPECT_EQ(r["values"]["StatusCallback_00"]["value"], 21) << c.what;
         }
-        if (!c.lastReply.is_null()) {
-            json last;
-            for (const auto& call : r["calls"])
-                if (call.contains("reply")) last = call;
-            ASSERT_FALSE(last.is_null()) << c.what;
-            EXPECT_EQ(last["builtin"].get<std::string>().rfind("SendCommand", 0), 0u) << c.what << last;
-            EXPECT_EQ(last["args"][0], 174) << c.what;
-            EXPECT_EQ(last["reply"], c.lastReply) << c.what;
-            EXPECT_EQ(last["result"], -1) << c.what;
-            EXPECT_EQ(last["aborts"], true) << c.what;
+        json first, last;
+        for (const auto& call : r["calls"])
+            if (call.contains("reply")) {
+                if (first.is_null()) first = call;
+                last = call;
+            }
+        if (c.reply.is_null()) continue;
+        const json& checked = c.aborted ? last : first;
+        ASSERT_FALSE(checked.is_null()) << c.what;
+        EXPECT_EQ(checked["builtin"].get<std::string>().rfind("SendCommand", 0), 0u) << c.what << checked;
+        EXPECT_EQ(checked["args"][0], 174) << c.what;
+        EXPECT_EQ(checked["reply"], c.reply) << c.what;
+        if (c.aborted) {
+            EXPECT_EQ(checked["result"], -1) << c.what;
+            EXPECT_EQ(checked["aborts"], true) << c.what;
+        } else {
+            EXPECT_FALSE(checked.contains("aborts")) << c.what;
         }
     }
 }

@@ -221,9 +221,13 @@ std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> resolveReplies(refh
     const auto commands = host.commandNumbers();
     for (const ddhost::ReplyOption& r : o.replies) {
         std::optional<std::int32_t> number;
+        // A number, decimal or 0x hexadecimal; anything else is a name.
+        const bool hex = r.command.size() > 2 && r.command[0] == '0' && (r.command[1] == 'x' || r.command[1] == 'X');
+        const char* first = r.command.data() + (hex ? 2 : 0);
+        const char* last = r.command.data() + r.command.size();
         std::int32_t n = 0;
-        auto [end, ec] = std::from_chars(r.command.data(), r.command.data() + r.command.size(), n);
-        const bool numeric = ec == std::errc() && end == r.command.data() + r.command.size();
+        auto [end, ec] = std::from_chars(first, last, n, hex ? 16 : 10);
+        const bool numeric = first != last && ec == std::errc() && end == last;
         for (const auto& [name, num] : commands)
             if (numeric ? num == n : name == r.command) number = num;
         if (!number) {
