@@ -525,6 +525,7 @@ MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions&
     for (const auto& [command, reply] : options.replies) run->replies[command].push_back(reply);
     run->abortAt = options.abortAt;
     run->actionVariable = options.actionVariable;
+    run->answerCheck = options.answerCheck;
 
     const std::map<std::string, Variant> before = impl_->values;
     impl_->session = run;
@@ -549,13 +550,62 @@ MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions&
     if (run->contexts.size() > 1) out.abortRuns.assign(run->contexts.begin() + 1, run->contexts.end());
     out.calls = std::move(run->calls);
     out.units = std::move(run->units);
+    out.traced = options.request.trace;
+    out.refusedAnswer = std::move(run->refused);
+    out.answersTaken = run->answersTaken;
+    // Scripted transmitter answers left over, in the order they were given: of the
+    // answers given for a command, the first ones were sent.
+    std::map<std::int32_t, std::size_t> given, seen;
+    for (const auto& r : options.replies) ++given[r.first];
+    for (std::size_t i = 0; i < options.replies.size(); ++i) {
+        const std::int32_t command = options.replies[i].first;
+        auto q = run->replies.find(command);
+        const std::size_t unused = q == run->replies.end() ? 0 : q->second.size();
+        if (seen[command]++ >= given[command] - unused) out.unusedReplies.push_back(i);
+    }
+    // A value written equal to what the host held before (an unset value is
+    // Empty) is no change.
     for (const auto& v : impl_->commitOrder) {
         auto now = impl_->values.find(v);
-        auto was = before.find(v);
         if (now == impl_->values.end()) continue;
-        if (was == before.end() || !(was->second == now->second)) out.values.emplace_back(v, now->second);
+        auto was = before.find(v);
+        const Variant previous = was == before.end() ? Variant() : was->second;
+        if (!(previous == now->second)) out.values.emplace_back(v, now->second);
     }
     impl_->commitOrder.clear();
+    return out;
+}
+
+std::optional<std::int32_t> Host::variableTypeCode(const std::string& name) {
+    const RegisteredItem* reg = impl_->items->find(name, host::ItemKind::VARIABLE);
+    if (!reg) return std::nullopt;
+    auto* var = static_cast<VariableObj*>(reg->impl);
+    auto typeCode = [&]() -> std::optional<std::int32_t> {
+        auto* type = implOf<TypeInfoObj>(var->data().type);
+        return type ? type->data().typeCode : std::nullopt;
+    };
+    if (auto code = typeCode()) return code;
+    if (!impl_->dataModel || var->state == ComputeState::Computing) return std::nullopt;
+    // A look at the type only: the variable keeps its state, so that it is still
+    // computed in full on first use.
+    const ComputeState before = var->state;
+    impl_->firstUse.push_back(impl_->computeItem(*reg, RequestOptions{}, Operation::VarType));
+    var->state = before;
+    return typeCode();
+}
+
+std::vector<std::pair<std::string, std::int32_t>> Host::commandNumbers() {
+    std::vector<std::pair<std::string, std::int32_t>> out;
+    std::vector<RegisteredItem> commands;
+    for (const RegisteredItem& reg : impl_->items->data().items)
+        if (reg.kind == host::ItemKind::COMMAND && impl_->items->find(reg.name, reg.kind) == &reg)
+            commands.push_back(reg);
+    for (const RegisteredItem& reg : commands) {
+        auto* c = static_cast<HartCommandObj*>(reg.impl);
+        if (!c->data().number && c->state == ComputeState::Never && impl_->dataModel)
+            impl_->firstUse.push_back(impl_->computeItem(reg, RequestOptions{}, Operation::Attributes));
+        if (c->data().number) out.emplace_back(reg.name, *c->data().number);
+    }
     return out;
 }
 
@@ -593,6 +643,8 @@ nlohmann::ordered_json methodRunJson(const MethodRunRecord& r) {
     json j = {{"name", r.name},         {"kind", "method-run"},
               {"calls", std::move(calls)}, {"aborted", r.aborted},       {"abort_runs", r.abortRuns},
               {"values", std::move(values)}, {"messages", r.request.messages}, {"units", std::move(units)}};
+    if (r.traced)
+        j["trace"] = {{"calls", r.request.calls}, {"reads", r.request.reads}, {"messages", r.request.messages}};
     if (r.request.error)
         j["error"] = {{"code", plat::hresultText(r.request.error->code)},
                       {"source", r.request.error->source},

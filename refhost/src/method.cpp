@@ -192,7 +192,13 @@ std::optional<Variant> MethodContextObj::takeAnswer() {
     }
     Variant v = std::move(run_->answers.front());
     run_->answers.pop_front();
+    ++run_->answersTaken;
     return v;
+}
+
+void MethodContextObj::refuse(const char* builtin, const Variant& answer, std::string reason) {
+    run_->refused = RefusedAnswer{builtin, run_->answersTaken - 1, reason};
+    invalid("MethodContext", std::string(builtin) + ": the answer " + answer.toText() + " does not fit " + reason);
 }
 
 void MethodContextObj::checkAction(std::int32_t action, const char* op) const {
@@ -540,8 +546,9 @@ std::int32_t MethodContextObj::SelectFromList(const std::string& Prompt, host::V
     if (!index && answer->numeric() && std::trunc(*answer->numeric()) == *answer->numeric())
         index = static_cast<std::int64_t>(*answer->numeric());
     if (!index || *index < 0 || *index >= static_cast<std::int64_t>(options.size()))
-        invalid("MethodContext", "SelectFromList: the answer " + answer->toText() + " is no index of the " +
-                                     std::to_string(options.size()) + " options");
+        refuse("SelectFromList", *answer,
+               "the " + std::to_string(options.size()) + " options of SelectFromList: an index from 0 to " +
+                   std::to_string(options.size() - 1) + " is needed");
     auto choice = static_cast<std::int32_t>(*index);
     run_->calls[at].result = choice;
     return choice;
@@ -563,7 +570,7 @@ std::int32_t MethodContextObj::GetLocalVarValue(const std::string& Prompt, host:
     }
     auto number = answer->numeric();
     if (!number || answer->isEmpty())
-        invalid("MethodContext", "GetLocalVarValue: the answer " + answer->toText() + " is no number");
+        refuse("GetLocalVarValue", *answer, "the local of GetLocalVarValue (Float): a number is needed");
     Local = static_cast<float>(*number);
     run_->calls[at].args[2] = Local;
     run_->calls[at].result = kDone;
@@ -586,6 +593,9 @@ std::int32_t MethodContextObj::GetDevVarValue(const std::string& Prompt, host::V
         run_->calls[at].result = kAborted;
         return kAborted;
     }
+    if (run_->answerCheck)
+        if (auto reason = run_->answerCheck(DialogAnswer{"GetDevVarValue", Name, *answer}))
+            refuse("GetDevVarValue", *answer, std::move(*reason));
     staged_[Name] = *answer;
     run_->calls[at].result = kDone;
     return kDone;

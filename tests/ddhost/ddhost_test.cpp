@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,12 +19,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "checks.h"
+#include "host/codes.h"
+#include "options.h"
 #include "plat/variant.h"
 #include "text.h"
 #include "values.h"
 
 #ifndef QRV_DDHOST_PATH
 #define QRV_DDHOST_PATH ""  // the build defines the program's full path
+#endif
+#ifndef QRV_PROJECT_VERSION
+#define QRV_PROJECT_VERSION ""  // the build defines the project's version
 #endif
 
 extern char** environ;
@@ -132,6 +139,74 @@ TEST(ParseSet, SplitsAtTheFirstEqualsSign) {
     EXPECT_TRUE(text == Variant::string("a=b"));
     EXPECT_THROW(ddhost::parseSet("=1"), ddhost::UsageError);
     EXPECT_THROW(ddhost::parseSet("SWLock"), ddhost::UsageError);
+}
+
+// ================================================================ values against variable types
+
+TEST(Misfit, EachTypeKindTakesItsForms) {
+    using namespace host::TypeCode;
+    const Variant text = Variant::string("abc"), whole = Variant::long_(3), decimal = Variant::dbl(2.5);
+    struct Case {
+        std::int32_t code;
+        Variant value;
+        bool emptyFits;
+        const char* need;  // nullptr: fits
+    };
+    const Case cases[] = {
+        {INTEGER, whole, false, nullptr},
+        {INTEGER, Variant::integer(3), false, nullptr},
+        {UNSIGNED_INTEGER, Variant::long_(80573), false, nullptr},
+        {ENUMERATED, text, false, "an integer is needed"},
+        {ENUMERATED, decimal, false, "an integer is needed"},
+        {ENUMERATED, Variant::dbl(2.0), false, "an integer is needed"},  // by form: a decimal
+        {BIT_ENUMERATED, Variant::null(), false, "an integer is needed"},
+        {INDEX, Variant(), false, "an integer is needed"},
+        {INDEX, Variant(), true, nullptr},  // --set empty: the value is unset
+        {FLOAT, decimal, false, nullptr},
+        {FLOAT, whole, false, nullptr},
+        {FLOAT, Variant::single(0.5f), false, nullptr},
+        {FLOAT, text, false, "a number is needed"},
+        {FLOAT, Variant(), false, "a number is needed"},
+        {FLOAT, Variant::string("1.5"), false, "a number is needed"},  // a quoted number is text
+        {ASCII, whole, false, nullptr},
+        {PACKED_ASCII, text, false, nullptr},
+        {DATE, text, false, nullptr},
+        {99, text, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto need = ddhost::misfit(c.code, c.value, c.emptyFits);
+        const std::string what = ddhost::typeName(c.code) + " <- " + plat::varTypeName(c.value.type());
+        if (c.need) {
+            ASSERT_TRUE(need.has_value()) << what;
+            EXPECT_EQ(*need, c.need) << what;
+        } else {
+            EXPECT_FALSE(need.has_value()) << what << ": " << need.value_or("");
+        }
+    }
+    EXPECT_EQ(ddhost::typeName(ENUMERATED), "Enumerated");
+    EXPECT_EQ(ddhost::typeName(99), "type code 99");
+}
+
+TEST(ReplyAnswer, CodesStatusBytesAndNoDevice) {
+    struct Case {
+        const char* text;
+        std::int32_t code, device, comm;
+        bool noDevice;
+    };
+    const Case cases[] = {
+        {"0", 0, 0, 0, false},        {"5", 5, 0, 0, false},         {"5,64", 5, 64, 0, false},
+        {"0,0,2", 0, 0, 2, false},    {"0x20,0x80,0x7F", 32, 128, 127, false},
+        {"255,255,255", 255, 255, 255, false}, {"no-device", 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        const refhost::ScriptedReply r = ddhost::parseReplyAnswer(c.text);
+        EXPECT_EQ(r.responseCode, c.code) << c.text;
+        EXPECT_EQ(r.deviceStatus, c.device) << c.text;
+        EXPECT_EQ(r.commStatus, c.comm) << c.text;
+        EXPECT_EQ(r.noDevice, c.noDevice) << c.text;
+    }
+    for (const char* bad : {"", "256", "-1", "1,", ",1", "1,2,3,4", "1,2,256", "no_device", "nodevice", "1.5", "x"})
+        EXPECT_THROW(ddhost::parseReplyAnswer(bad), ddhost::UsageError) << '"' << bad << '"';
 }
 
 // ================================================================ output of host texts
@@ -259,7 +334,7 @@ TEST_F(Program, ALongNumberIsAUsageErrorInSetAndAnswer) {
         EXPECT_EQ(o.signal, 0) << args[0] << " " << args[2].substr(0, 12) << ": ended by signal " << o.signal;
         EXPECT_EQ(o.exitCode, 2) << o.err.substr(0, 300);
         EXPECT_NE(o.err.find("does not fit"), std::string::npos) << o.err.substr(0, 300);
-        EXPECT_NE(o.err.find("usage:"), std::string::npos) << o.err.substr(0, 300);
+        EXPECT_NE(o.err.find("\nTry 'ddhost help " + args[0] + "'.\n"), std::string::npos) << o.err.substr(0, 300);
     }
 }
 
@@ -317,6 +392,407 @@ TEST_F(Program, AValueThatIsNoUtf8LosesNoItemOfTheDump) {
         EXPECT_EQ(headings, items);
         EXPECT_EQ(units, replacedUnits);
     }
+}
+
+// ================================================================ the command line as users meet it
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// `args` joined for messages.
+std::string shown(const std::vector<std::string>& args) {
+    std::string out;
+    for (const auto& a : args) out += (out.empty() ? "" : " ") + a.substr(0, 60);
+    return out;
+}
+
+// The JSON record of `ddhost run ... --json`, which must succeed.
+json runJson(std::vector<std::string> args, Outcome* outcome = nullptr) {
+    args.insert(args.begin(), "run");
+    args.push_back("--json");
+    const Outcome o = ddhostRun(args);
+    if (outcome) *outcome = o;
+    EXPECT_EQ(o.exitCode, 0) << shown(args) << "\n" << o.err;
+    if (o.exitCode != 0) return json::object();
+    return json::parse(o.out);
+}
+
+TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // the first line, after "ddhost: "
+        std::string pointer;  // the help the second line points at
+    };
+    const std::vector<Case> cases = {
+        {{}, "no command given", "--help"},
+        {{"bogus"}, "unknown command bogus", "--help"},
+        {{"help", "bogus"}, "no command bogus to help with", "--help"},
+        {{"run"}, "run needs a method name", "help run"},
+        {{"run", "loop_test", "--bogus"}, "unknown option --bogus", "help run"},
+        {{"describe", "--answer", "1"}, "describe takes no --answer option", "help describe"},
+        {{"info", "--trace"}, "info takes no --trace option", "help info"},
+        {{"registry", "SWLock"}, "registry takes no item names", "help registry"},
+        {{"run", "loop_test", "--json=yes"}, "--json takes no value", "help run"},
+        {{"run", "loop_test", "--abort-at", "0"}, "--abort-at takes an integer from 1 to 1000000000, not \"0\"",
+         "help run"},
+        {{"describe", "NoSuchItem"}, "unknown item NoSuchItem", "help describe"},
+        {{"run", "SWLock"}, "SWLock is no method", "help run"},
+        {{"run", "loop_test", "--set", "NoSuchVariable=1"}, "--set: unknown variable NoSuchVariable", "help run"},
+        // --device: names as --set; checked before anything is set.
+        {{"run", "loop_test", "--device", "NoSuchVariable=1"}, "--device: unknown variable NoSuchVariable",
+         "help run"},
+        {{"run", "loop_test", "--device", "loop_test=1"}, "--device: loop_test is no variable", "help run"},
+        {{"run", "loop_test", "--device", "=1"}, "--set takes NAME=VALUE, not \"=1\"", "help run"},
+        // --reply: a command the device defines, by number or by name.
+        {{"run", "__QRV__pre_upload", "--reply", "999=0"}, "--reply: the device defines no command 999", "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "read_index_parameter_9=0"},
+         "--reply: read_index_parameter_9 is no command of the device", "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "SWLock=0"}, "--reply: SWLock is no command of the device",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "174=256"}, "--reply CODE takes an integer from 0 to 255, not \"256\"",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "174=0,0,0,0"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"0,0,0,0\"", "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "174"},
+         "--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"174\"", "help run"},
+        // Dialog answers that do not fit what they answer.
+        {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "abc", "--answer", "3"},
+         "--answer \"abc\" does not fit dummy_float (Float): a number is needed", "help run"},
+        {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "empty"},
+         "--answer \"empty\" does not fit dummy_float (Float): a number is needed", "help run"},
+        {{"run", "loop_test", "--answer", "4"},
+         "--answer \"4\" does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+        {{"run", "loop_test", "--answer", "0.5"},
+         "--answer \"0.5\" does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = ddhostRun(c.args);
+        EXPECT_EQ(o.exitCode, 2) << shown(c.args) << "\n" << o.err;
+        EXPECT_EQ(o.out, "") << shown(c.args);
+        const auto lines = linesOf(o.err);
+        ASSERT_EQ(lines.size(), 2u) << shown(c.args) << "\n" << o.err;
+        EXPECT_EQ(lines[0], "ddhost: " + c.message) << shown(c.args);
+        EXPECT_EQ(lines[1], "Try 'ddhost " + c.pointer + "'.") << shown(c.args);
+    }
+}
+
+TEST_F(Program, HelpOverviewPerCommandAndVersion) {
+    const Outcome overview = ddhostRun({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    EXPECT_EQ(overview.err, "");
+    for (const char* part : {"info ", "registry ", "describe ", "run ", "help ", "--module PATH", "--version",
+                             "Exit status:", "  0  done", "  1  ", "  2  usage error"})
+        EXPECT_NE(overview.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(ddhostRun({"help"}).out, overview.out);
+
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"info", {"--json"}},
+        {"registry", {"--json"}},
+        {"describe", {"--set NAME=VALUE", "--trace", "Examples:"}},
+        {"run", {"--device VAR=VALUE", "--reply CMD=ANSWER", "no-device", "COMMSTATUS", "--trace", "--answer VALUE",
+                 "--abort-at K", "--in-abort", "--action-of VAR", "Examples:"}},
+    };
+    for (const auto& [command, parts] : commands) {
+        const Outcome viaHelp = ddhostRun({"help", command});
+        const Outcome viaOption = ddhostRun({command, "--help"});
+        EXPECT_EQ(viaHelp.exitCode, 0) << command;
+        EXPECT_EQ(viaOption.exitCode, 0) << command;
+        EXPECT_EQ(viaHelp.out, viaOption.out) << command;
+        EXPECT_EQ(viaHelp.out.rfind("usage: ddhost [--module PATH] " + command, 0), 0u) << viaHelp.out;
+        EXPECT_NE(viaHelp.out, overview.out) << command;
+        for (const std::string& part : parts)
+            EXPECT_NE(viaHelp.out.find(part), std::string::npos) << command << ": " << part;
+    }
+    // Options of other commands are no reason to refuse help.
+    EXPECT_EQ(ddhostRun({"run", "loop_test", "--answer", "1", "--help"}).out, ddhostRun({"help", "run"}).out);
+
+    const Outcome version = ddhostRun({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    const auto lines = linesOf(version.out);
+    ASSERT_EQ(lines.size(), 2u) << version.out;
+    EXPECT_EQ(lines[0], std::string("ddhost ") + QRV_PROJECT_VERSION);
+    EXPECT_NE(lines[1].find("QRVPressLevel.so " QRV_PROJECT_VERSION "."), std::string::npos) << lines[1];
+}
+
+TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qrv_ddhost_module_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string missing = (dir / "missing.so").string();
+    const std::string notAModule = (dir / "text.so").string();
+    std::ofstream(notAModule) << "no shared object\n";
+    for (const std::string& path : {missing, notAModule}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"--module", path, "info"},
+                                                     std::vector<std::string>{"run", "loop_test", "--module=" + path}}) {
+            const Outcome o = ddhostRun(args);
+            EXPECT_EQ(o.exitCode, 1) << shown(args);
+            EXPECT_EQ(o.out, "");
+            const auto lines = linesOf(o.err);
+            ASSERT_EQ(lines.size(), 1u) << o.err;
+            EXPECT_EQ(lines[0].rfind("ddhost: cannot load the module " + path + ": ", 0), 0u) << lines[0];
+            const std::size_t first = lines[0].find(path);
+            EXPECT_EQ(lines[0].find(path, first + 1), std::string::npos) << "the path is named twice: " << lines[0];
+            EXPECT_GT(lines[0].size(), ("ddhost: cannot load the module " + path + ": ").size()) << "no reason given";
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
+    struct Case {
+        std::string set;
+        std::string warning;  // "" when none
+    };
+    const std::vector<Case> cases = {
+        {"SWLock=0x10", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
+        {"SWLock=s3cr3t", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
+        {"SWLock=805.73", "ddhost: warning: --set gives SWLock (Unsigned integer) a Double value; an integer is needed"},
+        {"Pressure1Damping=hello", "ddhost: warning: --set gives Pressure1Damping (Float) a String value; a number is needed"},
+        {"Pressure1Damping=null", "ddhost: warning: --set gives Pressure1Damping (Float) a Null value; a number is needed"},
+        {"SWLock=80573", ""},
+        {"SWLock=empty", ""},
+        {"Pressure1Damping=2", ""},
+        {"Pressure1Damping=0.5", ""},
+        {"HARTTag=12345", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string value = c.set.substr(c.set.find('=') + 1);
+        const std::string name = c.set.substr(0, c.set.find('='));
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"describe", name, "--json", "--set", c.set},
+              std::vector<std::string>{"run", "__QRV__init_unit_table", "--json", "--set", c.set}}) {
+            const Outcome o = ddhostRun(args);
+            EXPECT_EQ(o.exitCode, 0) << shown(args) << "\n" << o.err;
+            EXPECT_TRUE(json::accept(o.out)) << shown(args);
+            std::vector<std::string> warnings;
+            for (const auto& line : linesOf(o.err))
+                if (line.rfind("ddhost: warning:", 0) == 0) warnings.push_back(line);
+            if (c.warning.empty()) {
+                EXPECT_TRUE(warnings.empty()) << shown(args) << "\n" << o.err;
+            } else {
+                ASSERT_EQ(warnings.size(), 1u) << shown(args) << "\n" << o.err;
+                EXPECT_EQ(warnings[0], c.warning) << shown(args);
+                EXPECT_EQ(o.err.find(value), std::string::npos) << "the warning shows the value: " << o.err;
+            }
+        }
+    }
+    // The value is set all the same: __QRV__pre_download copies it to SWLock_BACKUP.
+    const json r = runJson({"__QRV__pre_download", "--set", "SWLock=0x10"});
+    EXPECT_EQ(r["values"]["SWLock_BACKUP"], json({{"type", "String"}, {"value", "0x10"}})) << r["values"];
+}
+
+TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
+    // __QRV__pre_upload reads through command 174 (read_index_parameter_1) with
+    // SetCommStatus(0x7F, Abort) and SetNoDevice(Abort); __QRV__init_download sets
+    // no policy for either.
+    std::vector<std::string> sevenGood;
+    for (int i = 0; i < 7; ++i) sevenGood.insert(sevenGood.end(), {"--reply", "174=0"});
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    struct Case {
+        std::string what;
+        std::vector<std::string> args;
+        bool aborted;
+        json reply;  // the scripted reply: the first answer to 174 (when aborted: the last answer of the run)
+    };
+    const std::vector<Case> cases = {
+        {"no device, SetNoDevice Abort", {"__QRV__pre_upload", "--reply", "174=no-device"}, true,
+         {{"no_device", true}}},
+        {"the same by the command's name", {"__QRV__pre_upload", "--reply", "read_index_parameter_1=no-device"}, true,
+         {{"no_device", true}}},
+        {"no device, no policy", {"__QRV__init_download", "--reply", "174=no-device"}, false,
+         {{"no_device", true}}},
+        {"the same by a hexadecimal number", {"__QRV__pre_upload", "--reply", "0xAE=no-device"}, true,
+         {{"no_device", true}}},
+        {"a comm-status bit inside the mask 0x7F",
+         with(with({"__QRV__pre_upload"}, sevenGood), {"--reply", "174=0,0,2"}), true,
+         {{"response_code", 0}, {"comm_status", 2}, {"device_status", 0}}},
+        {"a comm-status bit outside the mask", {"__QRV__pre_upload", "--reply", "174=0,0,0x80"}, false,
+         {{"response_code", 0}, {"comm_status", 128}, {"device_status", 0}}},
+        {"a response code with a device status, no response-code policy",
+         {"__QRV__pre_upload", "--reply", "174=5,64"}, false,
+         {{"response_code", 5}, {"comm_status", 0}, {"device_status", 64}}},
+        {"no answers scripted", {"__QRV__pre_upload"}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const json r = runJson(c.args);
+        ASSERT_TRUE(r.contains("aborted")) << c.what;
+        EXPECT_EQ(r["aborted"], c.aborted) << c.what;
+        if (c.aborted) {
+            EXPECT_EQ(r["abort_runs"], json::array({"abort___QRV__pre_upload"})) << c.what;
+            EXPECT_EQ(r["values"]["StatusCallback_00"]["value"], 21) << c.what;
+        }
+        json first, last;
+        for (const auto& call : r["calls"])
+            if (call.contains("reply")) {
+                if (first.is_null()) first = call;
+                last = call;
+            }
+        if (c.reply.is_null()) continue;
+        const json& checked = c.aborted ? last : first;
+        ASSERT_FALSE(checked.is_null()) << c.what;
+        EXPECT_EQ(checked["builtin"].get<std::string>().rfind("SendCommand", 0), 0u) << c.what << checked;
+        EXPECT_EQ(checked["args"][0], 174) << c.what;
+        EXPECT_EQ(checked["reply"], c.reply) << c.what;
+        if (c.aborted) {
+            EXPECT_EQ(checked["result"], -1) << c.what;
+            EXPECT_EQ(checked["aborts"], true) << c.what;
+        } else {
+            EXPECT_FALSE(checked.contains("aborts")) << c.what;
+        }
+    }
+}
+
+TEST_F(Program, DeviceValuesAreOnlyTheTransmittersUntilTheBodyReadsThem) {
+    // __QRV__init_download reads SwitchStatus from the device; on 1 it sets the
+    // reason __QRV__abort_process to 1.
+    const json plain = runJson({"__QRV__init_download"});
+    EXPECT_FALSE(plain["values"].contains("__QRV__abort_process")) << plain["values"];
+    EXPECT_FALSE(plain["values"].contains("SwitchStatus")) << plain["values"];
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"__QRV__init_download", "--device", "SwitchStatus=1"},
+          std::vector<std::string>{"__QRV__init_download", "--set", "SwitchStatus=0", "--device=SwitchStatus=1"}}) {
+        const json r = runJson(args);
+        EXPECT_EQ(r["values"]["__QRV__abort_process"], json({{"type", "Long"}, {"value", 1}})) << shown(args);
+        EXPECT_EQ(r["values"]["SwitchStatus"], json({{"type", "Long"}, {"value", 1}})) << shown(args);
+    }
+    // A --set alone is the host's copy: the read from the device gives it back.
+    const json hostOnly = runJson({"__QRV__init_download", "--set", "SwitchStatus=1"});
+    EXPECT_EQ(hostOnly["values"]["__QRV__abort_process"]["value"], 1) << hostOnly["values"];
+    EXPECT_FALSE(hostOnly["values"].contains("SwitchStatus")) << "read back unchanged";
+
+    // The transmitter takes its other values from the host's after --set,
+    // whatever the order on the command line.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"__QRV__init_download", "--device", "SilLockStatus_DIAGNOSTIC=1", "--set",
+                                   "SwitchStatus=1"},
+          std::vector<std::string>{"__QRV__init_download", "--set", "SwitchStatus=1", "--device",
+                                   "SilLockStatus_DIAGNOSTIC=1"}}) {
+        const json r = runJson(args);
+        EXPECT_EQ(r["values"]["__QRV__abort_process"]["value"], 2) << shown(args) << r["values"];
+        EXPECT_FALSE(r["values"].contains("SwitchStatus")) << shown(args);
+    }
+
+    // A form that does not fit is warned about, and the transmitter holds it (the
+    // body then fails on it).
+    const Outcome o = ddhostRun({"run", "__QRV__init_download", "--device", "SwitchStatus=on"});
+    EXPECT_EQ(linesOf(o.err).front(),
+              "ddhost: warning: --device gives SwitchStatus (Enumerated) a String value; an integer is needed");
+    EXPECT_EQ(o.exitCode, 1) << o.err;
+}
+
+TEST_F(Program, TraceListsTheHostCallsOfTheRunAndItsAbortMethods) {
+    Outcome o;
+    const json r = runJson({"__QRV__pre_upload", "--reply", "174=no-device", "--trace"}, &o);
+    ASSERT_TRUE(r.contains("trace")) << o.out.substr(0, 500);
+    const json& t = r["trace"];
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>({"calls", "reads", "messages"}),
+              (std::vector<std::string>{t.begin().key(), std::next(t.begin()).key(), std::next(t.begin(), 2).key()}));
+    const auto calls = t["calls"].get<std::vector<std::string>>();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "IComponentModel.GetMethodContext(DDMethod(__QRV__pre_upload), \"__QRV__pre_upload\")");
+    const auto abortContext =
+        std::find(calls.begin(), calls.end(),
+                  "IComponentModel.GetMethodContext(DDMethod(__QRV__pre_upload), \"abort___QRV__pre_upload\")");
+    ASSERT_NE(abortContext, calls.end()) << "the abort method's context is not in the trace";
+    // The abort method's own calls follow, in place.
+    EXPECT_NE(std::find(abortContext, calls.end(), "IMethodContext.LAssign(\"StatusCallback_00\", 21)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), abortContext, "IMethodContext.SendCommand(174)"), abortContext);
+    // Every builtin call of the record is a host call of the trace, in the same order.
+    std::size_t at = 0;
+    for (const auto& call : r["calls"]) {
+        const std::string builtin = call["builtin"];
+        const std::string prefix = builtin.rfind("IKernel.", 0) == 0 ? builtin + "(" : "." + builtin + "(";
+        while (at < calls.size() && calls[at].find(prefix) == std::string::npos) ++at;
+        ASSERT_LT(at, calls.size()) << builtin << " is missing from the trace, or out of order";
+        ++at;
+    }
+
+    // Without --trace there is none; the text output shows it too.
+    EXPECT_FALSE(runJson({"__QRV__pre_upload", "--reply", "174=no-device"}).contains("trace"));
+    const Outcome text = ddhostRun({"run", "__QRV__pre_upload", "--reply", "174=no-device", "--trace"});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_NE(text.out.find("\n  trace:\n    calls:\n"), std::string::npos) << text.out.substr(0, 300);
+    EXPECT_NE(text.out.find("abort___QRV__pre_upload\\\")\"\n"), std::string::npos);
+}
+
+TEST_F(Program, UnusedAnswersAndRepliesAreReported) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> notes;
+    };
+    const std::vector<Case> cases = {
+        {{"__QRV__init_unit_table", "--answer", "80573", "--answer", "1"},
+         {"ddhost: note: 2 of 2 --answer values left unused (the 1st, 2nd)"}},
+        {{"loop_test", "--answer", "3", "--answer", "0", "--answer", "56094"},
+         {"ddhost: note: 2 of 3 --answer values left unused (the 2nd, 3rd)"}},
+        {{"__QRV__init_unit_table", "--reply", "174=5", "--reply", "48=0,1"},
+         {"ddhost: note: --reply 174=5 left unused", "ddhost: note: --reply 48=0,1 left unused"}},
+        // Of the answers to one command, the first ones are used.
+        {{"__QRV__init_download", "--reply", "174=no-device", "--reply", "174=1", "--reply", "174=2",
+          "--reply", "read_index_parameter_1=3"},
+         {"ddhost: note: --reply 174=2 left unused", "ddhost: note: --reply read_index_parameter_1=3 left unused"}},
+        {{"__QRV__init_download", "--reply", "174=0", "--reply", "174=0"}, {}},
+        {{"loop_test", "--answer", "3"}, {}},
+    };
+    for (const Case& c : cases) {
+        Outcome o;
+        runJson(c.args, &o);
+        std::vector<std::string> notes;
+        for (const auto& line : linesOf(o.err))
+            if (line.rfind("ddhost: note:", 0) == 0 && line.find("is not valid") == std::string::npos)
+                notes.push_back(line);
+        EXPECT_EQ(notes, c.notes) << shown(c.args);
+        // Answers may be access codes: the note names positions only.
+        EXPECT_EQ(o.err.find("80573"), std::string::npos);
+        EXPECT_EQ(o.err.find("56094"), std::string::npos);
+    }
+}
+
+TEST_F(Program, AMethodNotValidInTheStateRunsWithANote) {
+    const std::string note =
+        "ddhost: note: __QRV__post_upload is not valid in this state (a host would not offer it); it runs all the same";
+    Outcome o;
+    const json invalid = runJson({"__QRV__post_upload"}, &o);
+    EXPECT_EQ(linesOf(o.err), std::vector<std::string>{note});
+    EXPECT_FALSE(invalid["calls"].empty()) << "the body did not run";
+
+    const json valid = runJson({"__QRV__post_upload", "--set", "QRVsingleStorage___DTMvisibility=1"}, &o);
+    EXPECT_EQ(o.err, "");
+    EXPECT_FALSE(valid["calls"].empty());
+}
+
+TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
+    // __QRV__pre_download copies SWLock into SWLock_BACKUP: unset, the copy is
+    // Empty and leaves SWLock_BACKUP as it was.
+    const json unset = runJson({"__QRV__pre_download"});
+    EXPECT_FALSE(unset["values"].contains("SWLock_BACKUP")) << unset["values"];
+    EXPECT_EQ(unset["values"]["SWLock"], json({{"type", "Long"}, {"value", 80573}}));
+
+    const json set = runJson({"__QRV__pre_download", "--set", "SWLock=5"});
+    EXPECT_EQ(set["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << set["values"];
+    // Equal in value but not in type is a change.
+    const json retyped = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5.0"});
+    EXPECT_EQ(retyped["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << retyped["values"];
+    const json same = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5"});
+    EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
+}
+
+TEST_F(Program, ExitStatusOfRuns) {
+    // An aborted run is done; a run whose request fails is not.
+    const Outcome aborted = ddhostRun({"run", "__QRV__pre_upload", "--abort-at", "1", "--json"});
+    EXPECT_EQ(aborted.exitCode, 0) << aborted.err;
+    EXPECT_EQ(json::parse(aborted.out)["aborted"], true);
+    const Outcome failed = ddhostRun({"run", "loop_test", "--answer", "2", "--answer", "4"});
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+    EXPECT_NE(failed.err.find("ddhost: the run of loop_test failed: "), std::string::npos) << failed.err;
 }
 
 }  // namespace

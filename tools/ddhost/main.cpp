@@ -1,17 +1,18 @@
 // ddhost: a command-line host for the QRVPressLevel component. It loads the module
 // through its exported entry points, as a real host does, and serves it with the
-// reference host.
+// reference host. The command line and the help texts are in options.cpp.
 //
 //   ddhost [--module PATH] info [--json]
 //   ddhost [--module PATH] registry [--json]
 //   ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]
-//   ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--answer VALUE]...
-//          [--reply CMD=CODE[,DEVSTATUS]]... [--abort-at K] [--in-abort]
-//          [--action-of VAR] [--json]
+//   ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--device VAR=VALUE]...
+//          [--answer VALUE]... [--reply CMD=ANSWER]... [--abort-at K] [--in-abort]
+//          [--action-of VAR] [--json] [--trace]
+//   ddhost help [COMMAND] | COMMAND --help | --version
 //
-// Exit status: 0 done (an item whose request failed is reported in the output),
-// 1 the module cannot load, registration fails or a method run fails, 2 usage
-// error (unknown option, malformed --set, unknown item name).
+// Exit status: 0 done (an item whose request failed is reported in the output; a
+// run that ended by an abort is done), 1 the module cannot load, registration
+// fails or a method run fails, 2 usage error.
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -25,155 +26,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "checks.h"
+#include "options.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
 #include "text.h"
 #include "values.h"
 
+#ifndef QRV_PROJECT_VERSION
+#define QRV_PROJECT_VERSION "unknown"  // the build defines the project's version
+#endif
+
 namespace {
 
 using json = nlohmann::ordered_json;
-using ddhost::parseSet;
-using ddhost::parseValue;
+using ddhost::Options;
 using ddhost::UsageError;
-
-constexpr const char* kUsage =
-    "usage: ddhost [--module PATH] info [--json]\n"
-    "       ddhost [--module PATH] registry [--json]\n"
-    "       ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]\n"
-    "       ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--answer VALUE]...\n"
-    "              [--reply CMD=CODE[,DEVSTATUS]]... [--abort-at K] [--in-abort] [--action-of VAR] [--json]\n"
-    "\n"
-    "  --module PATH   the component module (default: QRVPressLevel.so beside ddhost)\n"
-    "  --json          answer in JSON instead of text\n"
-    "  --trace         with describe: the variable reads, host calls and diagnostics\n"
-    "                  lines of each item's request\n"
-    "  --set NAME=VALUE  with describe: the value of variable NAME; an integer is a\n"
-    "                  Long, a decimal a Double, empty Empty, null Null, anything else\n"
-    "                  (or a quoted text) a String; with run: the host's value before the run\n"
-    "  --answer VALUE  with run: the next dialog answer (an option index, a value)\n"
-    "  --reply CMD=CODE[,DEVSTATUS]  with run: queues one answer of the transmitter to\n"
-    "                  command CMD (used in order; then it answers code 0)\n"
-    "  --abort-at K    with run: the K-th aborting builtin call aborts the run\n"
-    "  --in-abort      with run: runs the body as an abort method\n"
-    "  --action-of VAR with run: the variable whose action runs (answered by IGetVal);\n"
-    "                  by default the first variable whose action lists name the method\n";
-
-struct Options {
-    std::string command;
-    std::optional<std::string> module;
-    bool json = false;
-    bool trace = false;
-    std::vector<std::string> names;
-    std::vector<std::pair<std::string, plat::Variant>> sets;
-    // run
-    std::vector<plat::Variant> answers;
-    std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> replies;
-    std::optional<std::size_t> abortAt;
-    bool inAbort = false;
-    std::optional<std::string> actionOf;
-};
-
-// An integer option value within [lo, hi].
-std::int64_t parseInteger(const std::string& text, std::int64_t lo, std::int64_t hi, const std::string& what) {
-    std::int64_t v = 0;
-    int base = 10;
-    std::size_t skip = 0;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        skip = 2;
-    }
-    auto [p, ec] = std::from_chars(text.data() + skip, text.data() + text.size(), v, base);
-    if (text.size() <= skip || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi)
-        throw UsageError{what + " takes an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                         ", not \"" + ddhost::excerpt(text) + "\""};
-    return v;
-}
-
-std::pair<std::int32_t, refhost::ScriptedReply> parseReply(const std::string& arg) {
-    std::size_t eq = arg.find('=');
-    if (eq == std::string::npos) throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS], not \"" + ddhost::excerpt(arg) + "\""};
-    refhost::ScriptedReply r;
-    auto command = static_cast<std::int32_t>(parseInteger(arg.substr(0, eq), 0, 65535, "--reply CMD"));
-    std::string rest = arg.substr(eq + 1);
-    std::size_t comma = rest.find(',');
-    r.responseCode = static_cast<std::int32_t>(parseInteger(rest.substr(0, comma), 0, 255, "--reply CODE"));
-    if (comma != std::string::npos)
-        r.deviceStatus = static_cast<std::int32_t>(parseInteger(rest.substr(comma + 1), 0, 255, "--reply DEVSTATUS"));
-    return {command, r};
-}
-
-// ---------------------------------------------------------------- command line
-Options parse(std::span<char*> argv) {
-    Options o;
-    bool namesOnly = false;
-    for (std::size_t i = 0; i < argv.size(); ++i) {
-        std::string a = argv[i];
-        auto next = [&](const char* opt) -> std::string {
-            if (i + 1 >= argv.size()) throw UsageError{std::string(opt) + " needs a value"};
-            return argv[++i];
-        };
-        if (!namesOnly && a.size() > 1 && a[0] == '-') {
-            if (a == "--") {
-                namesOnly = true;
-            } else if (a == "--json") {
-                o.json = true;
-            } else if (a == "--trace") {
-                o.trace = true;
-            } else if (a == "--module") {
-                o.module = next("--module");
-            } else if (a.rfind("--module=", 0) == 0) {
-                o.module = a.substr(9);
-            } else if (a == "--set") {
-                o.sets.push_back(parseSet(next("--set")));
-            } else if (a.rfind("--set=", 0) == 0) {
-                o.sets.push_back(parseSet(a.substr(6)));
-            } else if (a == "--answer") {
-                o.answers.push_back(parseValue(next("--answer")));
-            } else if (a.rfind("--answer=", 0) == 0) {
-                o.answers.push_back(parseValue(a.substr(9)));
-            } else if (a == "--reply") {
-                o.replies.push_back(parseReply(next("--reply")));
-            } else if (a.rfind("--reply=", 0) == 0) {
-                o.replies.push_back(parseReply(a.substr(8)));
-            } else if (a == "--abort-at") {
-                o.abortAt = static_cast<std::size_t>(parseInteger(next("--abort-at"), 1, 1000000000, "--abort-at"));
-            } else if (a.rfind("--abort-at=", 0) == 0) {
-                o.abortAt = static_cast<std::size_t>(parseInteger(a.substr(11), 1, 1000000000, "--abort-at"));
-            } else if (a == "--in-abort") {
-                o.inAbort = true;
-            } else if (a == "--action-of") {
-                o.actionOf = next("--action-of");
-            } else if (a.rfind("--action-of=", 0) == 0) {
-                o.actionOf = a.substr(12);
-            } else if (a == "--help" || a == "-h") {
-                o.command = "help";
-                return o;
-            } else {
-                throw UsageError{"unknown option " + a};
-            }
-        } else if (o.command.empty()) {
-            o.command = a;
-        } else {
-            o.names.push_back(a);
-        }
-    }
-    if (o.command.empty()) throw UsageError{"no command given"};
-    if (o.command != "info" && o.command != "registry" && o.command != "describe" && o.command != "run")
-        throw UsageError{"unknown command " + o.command};
-    if (o.command == "info" || o.command == "registry") {
-        if (!o.names.empty()) throw UsageError{o.command + " takes no item names"};
-        if (!o.sets.empty()) throw UsageError{"--set belongs to describe and run"};
-    }
-    if (o.command != "describe" && o.trace) throw UsageError{"--trace belongs to describe"};
-    if (o.command == "run") {
-        if (o.names.size() != 1) throw UsageError{"run takes one method name"};
-    } else if (!o.answers.empty() || !o.replies.empty() || o.abortAt || o.inAbort || o.actionOf) {
-        throw UsageError{"--answer, --reply, --abort-at, --in-abort and --action-of belong to run"};
-    }
-    if (o.module && o.module->empty()) throw UsageError{"--module needs a path"};
-    return o;
-}
 
 // The module beside the ddhost executable, or the one named (made absolute, so
 // the loader never searches its library path for it).
@@ -286,7 +154,7 @@ int describe(refhost::Host& host, const Options& o) {
     registerOrFail(host);
     std::vector<std::string> names = o.names;
     for (const auto& n : names)
-        if (!host.kindOf(n)) throw UsageError{"unknown item " + n};
+        if (!host.kindOf(n)) throw UsageError{"unknown item " + n, "describe"};
     applySets(host, o);
     if (names.empty())
         for (const auto& i : host.items()) names.push_back(i.name);
@@ -299,16 +167,76 @@ int describe(refhost::Host& host, const Options& o) {
             ddhost::renderItem(std::cout, item);
     }
     if (o.json) std::cout << ddhost::dump(out, 2) << "\n";
-    return 0;
+    return ddhost::kExitDone;
+}
+
+// The names of --set and --device must be registered variables.
+void checkVariableNames(refhost::Host& host, const std::vector<std::pair<std::string, plat::Variant>>& values,
+                        const char* option, const std::string& command) {
+    for (const auto& [name, value] : values) {
+        auto kind = host.kindOf(name);
+        if (!kind) throw UsageError{std::string(option) + ": unknown variable " + ddhost::excerpt(name), command};
+        if (*kind != host::ItemKind::VARIABLE)
+            throw UsageError{std::string(option) + ": " + name + " is no variable", command};
+    }
+}
+
+// Sets `values` with `set`. A value whose form does not fit the variable's type is
+// set all the same (tests set such values on purpose), with a warning that never
+// shows the value: some variables hold access codes. The types are asked before
+// any value is set, in the state the host starts from.
+template <class Set>
+void setChecked(refhost::Host& host, const std::vector<std::pair<std::string, plat::Variant>>& values,
+                const char* option, const std::string& command, Set set) {
+    checkVariableNames(host, values, option, command);
+    std::vector<std::optional<std::int32_t>> codes;
+    for (const auto& [name, value] : values) codes.push_back(host.variableTypeCode(name));
+    for (const auto& [name, value] : values) set(name, value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& [name, value] = values[i];
+        if (!codes[i]) continue;
+        if (auto need = ddhost::misfit(*codes[i], value, true))
+            std::cerr << "ddhost: warning: " << option << " gives " << name << " (" << ddhost::typeName(*codes[i])
+                      << ") a " << plat::varTypeName(value.type()) << " value; " << *need << "\n";
+    }
 }
 
 void applySets(refhost::Host& host, const Options& o) {
-    for (const auto& [name, value] : o.sets) {
-        auto kind = host.kindOf(name);
-        if (!kind) throw UsageError{"--set: unknown variable " + name};
-        if (*kind != host::ItemKind::VARIABLE) throw UsageError{"--set: " + name + " is no variable"};
-        host.setValue(name, value);
+    setChecked(host, o.sets, "--set", o.command,
+               [&](const std::string& name, const plat::Variant& v) { host.setValue(name, v); });
+}
+
+// The transmitter's own values, laid over the host's (after --set, so that the
+// transmitter's copy of the other values is the host's).
+void applyDeviceValues(refhost::Host& host, const Options& o) {
+    setChecked(host, o.devices, "--device", o.command,
+               [&](const std::string& name, const plat::Variant& v) { host.setDeviceValue(name, v); });
+}
+
+// The number of each --reply command: a number the device defines, or the name of
+// a registered command.
+std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> resolveReplies(refhost::Host& host, const Options& o) {
+    std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> out;
+    if (o.replies.empty()) return out;
+    const auto commands = host.commandNumbers();
+    for (const ddhost::ReplyOption& r : o.replies) {
+        std::optional<std::int32_t> number;
+        // A number, decimal or 0x hexadecimal; anything else is a name.
+        const bool hex = r.command.size() > 2 && r.command[0] == '0' && (r.command[1] == 'x' || r.command[1] == 'X');
+        const char* first = r.command.data() + (hex ? 2 : 0);
+        const char* last = r.command.data() + r.command.size();
+        std::int32_t n = 0;
+        auto [end, ec] = std::from_chars(first, last, n, hex ? 16 : 10);
+        const bool numeric = first != last && ec == std::errc() && end == last;
+        for (const auto& [name, num] : commands)
+            if (numeric ? num == n : name == r.command) number = num;
+        if (!number) {
+            if (numeric) throw UsageError{"--reply: the device defines no command " + r.command, "run"};
+            throw UsageError{"--reply: " + ddhost::excerpt(r.command) + " is no command of the device", "run"};
+        }
+        out.emplace_back(*number, r.reply);
     }
+    return out;
 }
 
 // The first variable, in registration order, whose action lists name `method`: the
@@ -325,22 +253,69 @@ std::optional<std::string> actionVariableOf(refhost::Host& host, const std::stri
     return std::nullopt;
 }
 
+// "1st", "2nd", ... for messages about the n-th option of a kind (1-based).
+std::string ordinal(std::size_t n) {
+    const char* suffix = "th";
+    if (n % 100 < 11 || n % 100 > 13) {
+        if (n % 10 == 1) suffix = "st";
+        if (n % 10 == 2) suffix = "nd";
+        if (n % 10 == 3) suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+// Answers and transmitter answers the run did not use, one line each kind.
+void reportUnused(const Options& o, const refhost::MethodRunRecord& record) {
+    if (record.answersTaken < o.answers.size()) {
+        // Positions only: an answer may be an access code.
+        std::string positions;
+        for (std::size_t i = record.answersTaken; i < o.answers.size(); ++i)
+            positions += (positions.empty() ? "" : ", ") + ordinal(i + 1);
+        std::cerr << "ddhost: note: " << o.answers.size() - record.answersTaken << " of " << o.answers.size()
+                  << " --answer values left unused (the " << positions << ")\n";
+    }
+    for (std::size_t i : record.unusedReplies)
+        if (i < o.replies.size()) std::cerr << "ddhost: note: --reply " << o.replies[i].text << " left unused\n";
+}
+
 int runMethod(refhost::Host& host, const Options& o) {
     registerOrFail(host);
     const std::string& name = o.names.front();
     auto kind = host.kindOf(name);
-    if (!kind) throw UsageError{"unknown item " + name};
-    if (*kind != host::ItemKind::METHOD) throw UsageError{name + " is no method"};
+    if (!kind) throw UsageError{"unknown item " + ddhost::excerpt(name), "run"};
+    if (*kind != host::ItemKind::METHOD) throw UsageError{name + " is no method", "run"};
     if (o.actionOf && host.kindOf(*o.actionOf) != host::ItemKind::VARIABLE)
-        throw UsageError{"--action-of: " + *o.actionOf + " is no variable"};
-    applySets(host, o);
+        throw UsageError{"--action-of: " + ddhost::excerpt(*o.actionOf) + " is no variable", "run"};
     refhost::MethodRunOptions run;
+    run.replies = resolveReplies(host, o);
+    checkVariableNames(host, o.devices, "--device", "run");  // a usage error before anything is set
+    applySets(host, o);
+    applyDeviceValues(host, o);
+
+    // A host would not offer a method that is not valid in this state.
+    refhost::RequestRecord validity = host.compute(name, {}, refhost::Operation::Validity);
+    if (!validity.error && validity.validity && *validity.validity == plat::kFalse)
+        std::cerr << "ddhost: note: " << name
+                  << " is not valid in this state (a host would not offer it); it runs all the same\n";
+
     run.inAbort = plat::toVBool(o.inAbort);
     run.answers = o.answers;
-    run.replies = o.replies;
     run.abortAt = o.abortAt;
     run.actionVariable = o.actionOf ? o.actionOf : actionVariableOf(host, name);
+    run.request.trace = o.trace;
+    run.answerCheck = [&host](const refhost::DialogAnswer& a) -> std::optional<std::string> {
+        auto code = host.variableTypeCode(a.variable);
+        if (!code) return std::nullopt;
+        auto need = ddhost::misfit(*code, a.value, false);
+        if (!need) return std::nullopt;
+        return a.variable + " (" + ddhost::typeName(*code) + "): " + *need;
+    };
     refhost::MethodRunRecord record = host.runMethod(name, run);
+    if (record.refusedAnswer) {
+        const refhost::RefusedAnswer& r = *record.refusedAnswer;
+        const std::string text = r.index < o.answerTexts.size() ? o.answerTexts[r.index] : "";
+        throw UsageError{"--answer \"" + ddhost::excerpt(text) + "\" does not fit " + r.reason, "run"};
+    }
     json j = refhost::methodRunJson(record);
     if (o.json) {
         std::cout << ddhost::dump(j, 2) << "\n";
@@ -350,12 +325,21 @@ int runMethod(refhost::Host& host, const Options& o) {
         j.erase("kind");
         ddhost::renderText(std::cout, j, 1);
     }
+    reportUnused(o, record);
     if (record.request.error) {
         std::cerr << "ddhost: the run of " << name << " failed: " << record.request.error->description << " ("
                   << plat::hresultText(record.request.error->code) << ", " << record.request.error->source << ")\n";
-        return 1;
+        return ddhost::kExitFailed;
     }
-    return 0;
+    return ddhost::kExitDone;
+}
+
+// The reason of a failed load, without the path the message already names.
+std::string loadFailure(const plat::Error& e, const std::string& path) {
+    std::string reason = e.description();
+    for (const std::string& prefix : {std::string("Cannot load module: "), path + ": "})
+        if (reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
+    return reason;
 }
 
 int run(const Options& o) {
@@ -364,8 +348,8 @@ int run(const Options& o) {
     try {
         host.loadModule(path);
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: cannot load the module " << path << ": " << e.description() << "\n";
-        return 1;
+        std::cerr << "ddhost: cannot load the module " << path << ": " << loadFailure(e, path) << "\n";
+        return ddhost::kExitFailed;
     }
     if (o.command == "describe") return describe(host, o);
     if (o.command == "run") return runMethod(host, o);
@@ -380,28 +364,47 @@ int run(const Options& o) {
         std::cout << ddhost::dump(j, 2) << "\n";
     else
         ddhost::renderText(std::cout, j);
-    return 0;
+    return ddhost::kExitDone;
+}
+
+// The program's version, and the module's file version when the module loads.
+int version(const Options& o) {
+    std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
+    try {
+        const std::string path = modulePath(o);
+        plat::Module module(path);
+        const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
+        if (!e) return ddhost::kExitDone;
+        plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
+        std::cout << "module " << path << " " << v.fileVersion[0] << "." << v.fileVersion[1] << "."
+                  << v.fileVersion[2] << "." << v.fileVersion[3] << "\n";
+    } catch (const plat::Error&) {
+        // The module's version is a bonus: ddhost's own is printed.
+    }
+    return ddhost::kExitDone;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        Options o = parse(std::span<char*>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
+        Options o = ddhost::parseOptions(
+            std::span<char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
         if (o.command == "help") {
-            std::cout << kUsage;
-            return 0;
+            std::cout << (o.helpTopic.empty() ? ddhost::overviewHelp() : *ddhost::commandHelp(o.helpTopic));
+            return ddhost::kExitDone;
         }
+        if (o.command == "version") return version(o);
         return run(o);
     } catch (const UsageError& e) {
-        std::cerr << "ddhost: " << e.message << "\n" << kUsage;
-        return 2;
+        std::cerr << "ddhost: " << e.message << "\n" << ddhost::helpPointer(e.command) << "\n";
+        return ddhost::kExitUsage;
     } catch (const plat::Error& e) {
         std::cerr << "ddhost: " << e.description() << " (" << plat::hresultText(e.code()) << ", " << e.source()
                   << ")\n";
-        return 1;
+        return ddhost::kExitFailed;
     } catch (const std::exception& e) {
         std::cerr << "ddhost: " << e.what() << "\n";
-        return 1;
+        return ddhost::kExitFailed;
     }
 }

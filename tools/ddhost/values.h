@@ -8,9 +8,11 @@
 
 namespace ddhost {
 
-// A malformed command line: ddhost prints the message and its usage and exits 2.
+// A malformed command line: ddhost prints the message and a pointer to the help
+// of `command` (the overview when none) and exits 2.
 struct UsageError {
     std::string message;
+    std::string command = {};
 };
 
 // The automation value a command-line text stands for: an integer ([+-]digits) is a

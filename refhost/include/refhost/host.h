@@ -44,6 +44,8 @@
 // Method runs (runMethod; the context itself is described in refhost/method.h):
 //  - runMethod calls ExecuteMethodBody for a registered method as one request,
 //    with the run's scripted dialog answers, transmitter answers and abort point.
+//    An answer that does not fit what it answers (see method.h) stops the run: the
+//    record's refusedAnswer says which and why.
 //  - The simulated transmitter keeps a parameter store, a copy of the host's
 //    values taken at its first exchange. For an exchange the host computes the
 //    command (ComputeCmdAttrs, as a request of its own) while its values read
@@ -124,6 +126,7 @@ struct MethodRunOptions {
     std::vector<std::pair<std::int32_t, ScriptedReply>> replies;  // per command number, used in order
     std::optional<std::size_t> abortAt;                  // the 1-based aborting builtin that aborts
     std::optional<std::string> actionVariable;           // the variable whose action runs (IGetVal)
+    AnswerCheck answerCheck;                             // checks answers for variables, when set
     RequestOptions request;                              // trace and fault injection of the request
 };
 
@@ -137,6 +140,10 @@ struct MethodRunRecord {
     std::vector<BuiltinCall> calls;      // every builtin call, in order
     std::vector<std::pair<std::string, plat::Variant>> values;  // committed values the run changed
     std::vector<UnitRow> units;
+    bool traced = false;                 // the request traced its host calls (request.calls)
+    std::optional<RefusedAnswer> refusedAnswer;  // the answer that stopped the run, if one did
+    std::size_t answersTaken = 0;        // dialog answers the run took
+    std::vector<std::size_t> unusedReplies;  // positions in MethodRunOptions::replies of answers never sent
 };
 
 // Which operation a request on one item runs.
@@ -216,6 +223,15 @@ public:
     // values first.
     plat::Variant deviceValue(const std::string& name) const;
     void setDeviceValue(const std::string& name, plat::Variant value);
+    // The TypeCode of the registered variable's type as the host holds it, or
+    // nothing when it has none (or `name` is no variable). When the host holds no
+    // type code yet it asks ComputeVarType (a request of its own, listed with the
+    // first-use requests); the variable keeps its computation state.
+    std::optional<std::int32_t> variableTypeCode(const std::string& name);
+    // The registered commands with their HART numbers, in registration order.
+    // Commands whose number the host does not know yet are computed first (each a
+    // request of its own); a command whose computation gives no number is left out.
+    std::vector<std::pair<std::string, std::int32_t>> commandNumbers();
 
     // Requests the host ran to compute items on first use, in order.
     const std::vector<RequestRecord>& firstUseRequests() const;
@@ -248,8 +264,9 @@ private:
 nlohmann::ordered_json typedValue(const plat::Variant& v);
 // {"name","kind":"method-run","calls":[{"builtin","args","result",
 // "reply"?,"shown"?,"aborts"?,"locals"?}],"aborted","abort_runs","values":{var: typed},
-// "messages","units":[{"code","factor","offset","text","extra"}]} with "error"
-// when the run failed.
+// "messages","units":[{"code","factor","offset","text","extra"}]}, with
+// "trace":{"calls","reads","messages"} when the request traced (the host calls of
+// the whole run, abort methods included), and "error" when the run failed.
 nlohmann::ordered_json methodRunJson(const MethodRunRecord& record);
 // {"name","kind"} of a reference, null for Nothing.
 nlohmann::ordered_json refJson(const plat::Ptr<host::IDDItemRef>& ref);

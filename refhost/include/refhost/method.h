@@ -42,9 +42,10 @@
 //    E_UNEXPECTED (a body running as an abort method goes on after a cancel).
 //    SelectFromList takes the next answer as the 0-based index of an option of the
 //    host language's section; GetLocalVarValue the next answer as the value of the
-//    local; GetDevVarValue the next answer as the variable's value, staged. A
-//    malformed answer (not a number, an index outside the options) raises
-//    E_INVALIDARG.
+//    local (a float); GetDevVarValue the next answer as the variable's value,
+//    staged, once the run's answer check (if any) took it. An answer that does not
+//    fit (no index of the options, no number for the local, refused by the check)
+//    is recorded as the run's refused answer and raises E_INVALIDARG.
 //  - VarId answers the variable's 1-based position among the registered variables;
 //    a name that is no registered variable raises E_INVALIDARG.
 //  - IGetVal answers the value of the run's action variable (MethodRunOptions);
@@ -56,6 +57,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +80,25 @@ struct ScriptedReply {
     std::int32_t deviceStatus = 0;
     std::int32_t commStatus = 0;
     bool noDevice = false;  // the device does not answer at all
+};
+
+// A dialog answer that the run is about to take for a variable (GetDevVarValue).
+struct DialogAnswer {
+    std::string builtin;         // the dialog builtin
+    std::string variable;        // the variable the answer is for
+    const plat::Variant& value;  // the answer
+};
+// Whether an answer fits: nothing when it does, else what it does not fit and why
+// ("primary_variable_code (Enumerated): an integer is needed").
+using AnswerCheck = std::function<std::optional<std::string>(const DialogAnswer&)>;
+
+// A dialog answer the run refused: the builtin that asked, the 0-based position
+// of the answer among the scripted ones, and what it does not fit and why
+// ("primary_variable_code (Enumerated): an integer is needed").
+struct RefusedAnswer {
+    std::string builtin;
+    std::size_t index = 0;
+    std::string reason;
 };
 
 // One builtin call as the run records it: its name, its arguments and result as
@@ -129,6 +150,9 @@ struct MethodRun {
     std::vector<UnitRow> units;
     bool firstAborted = false;                                // the first context's Aborted
     std::size_t unanswered = 0;                               // dialogs cancelled for want of an answer
+    std::size_t answersTaken = 0;                             // scripted answers taken so far
+    AnswerCheck answerCheck;                                  // checks answers for variables, when set
+    std::optional<RefusedAnswer> refused;                     // the answer that stopped the run
 };
 
 // The section of the multi-language `text` for `language` ("en", "de", ...). A text
@@ -235,6 +259,8 @@ private:
     }
     // Takes the next dialog answer; nothing (and the run aborts) when none is left.
     std::optional<plat::Variant> takeAnswer();
+    // Records the answer just taken as refused for `reason` and stops the run.
+    [[noreturn]] void refuse(const char* builtin, const plat::Variant& answer, std::string reason);
     plat::Variant current(const std::string& name, const char* op) const;
     std::int32_t intValue(const std::string& name, const char* op);
     double floatValue(const std::string& name, const char* op);
