@@ -2,6 +2,7 @@
 // through its exported entry points, as a real host does, and serves it with the
 // reference host.
 //
+//   ddhost [--module PATH] overview
 //   ddhost [--module PATH] info [--json]
 //   ddhost [--module PATH] registry [--json]
 //   ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]
@@ -27,6 +28,7 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
+#include "overview.h"
 #include "text.h"
 #include "values.h"
 
@@ -38,7 +40,8 @@ using ddhost::parseValue;
 using ddhost::UsageError;
 
 constexpr const char* kUsage =
-    "usage: ddhost [--module PATH] info [--json]\n"
+    "usage: ddhost [--module PATH] overview\n"
+    "       ddhost [--module PATH] info [--json]\n"
     "       ddhost [--module PATH] registry [--json]\n"
     "       ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]\n"
     "       ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--answer VALUE]...\n"
@@ -159,9 +162,10 @@ Options parse(std::span<char*> argv) {
         }
     }
     if (o.command.empty()) throw UsageError{"no command given"};
-    if (o.command != "info" && o.command != "registry" && o.command != "describe" && o.command != "run")
+    if (o.command != "info" && o.command != "registry" && o.command != "describe" && o.command != "run" &&
+        o.command != "overview")
         throw UsageError{"unknown command " + o.command};
-    if (o.command == "info" || o.command == "registry") {
+    if (o.command == "info" || o.command == "registry" || o.command == "overview") {
         if (!o.names.empty()) throw UsageError{o.command + " takes no item names"};
         if (!o.sets.empty()) throw UsageError{"--set belongs to describe and run"};
     }
@@ -369,6 +373,7 @@ int run(const Options& o) {
     }
     if (o.command == "describe") return describe(host, o);
     if (o.command == "run") return runMethod(host, o);
+    if (o.command == "overview") return ddhost::overview(host, std::cout);
     json j;
     if (o.command == "info") {
         j = infoJson(host);
