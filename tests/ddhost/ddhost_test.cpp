@@ -579,9 +579,11 @@ TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
             }
         }
     }
-    // The value is set all the same: __QRV__pre_download copies it to SWLock_BACKUP.
-    const json r = runJson({"__QRV__pre_download", "--set", "SWLock=0x10"});
-    EXPECT_EQ(r["values"]["SWLock_BACKUP"], json({{"type", "String"}, {"value", "0x10"}})) << r["values"];
+    // The value is set all the same: the lock restore of a "Commissioning" download
+    // copies it to SWLock.
+    const json r = runJson({"__QRV__post_download", "--set", "QRVsingleStorage___DTMvisibility=0", "--set",
+                            "SWLock_BACKUP=0x10"});
+    EXPECT_EQ(r["values"]["SWLock"], json({{"type", "String"}, {"value", "0x10"}})) << r["values"];
 }
 
 TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {

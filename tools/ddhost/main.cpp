@@ -2,6 +2,7 @@
 // through its exported entry points, as a real host does, and serves it with the
 // reference host. The command line and the help texts are in options.cpp.
 //
+//   ddhost [--module PATH] overview
 //   ddhost [--module PATH] info [--json]
 //   ddhost [--module PATH] registry [--json]
 //   ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]
@@ -30,6 +31,7 @@
 #include "options.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
+#include "overview.h"
 #include "text.h"
 #include "values.h"
 
@@ -353,6 +355,7 @@ int run(const Options& o) {
     }
     if (o.command == "describe") return describe(host, o);
     if (o.command == "run") return runMethod(host, o);
+    if (o.command == "overview") return ddhost::overview(host, std::cout);
     json j;
     if (o.command == "info") {
         j = infoJson(host);

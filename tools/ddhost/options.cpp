@@ -10,7 +10,7 @@ namespace ddhost {
 
 namespace {
 
-constexpr std::string_view kCommands[] = {"info", "registry", "describe", "run"};
+constexpr std::string_view kCommands[] = {"overview", "info", "registry", "describe", "run"};
 
 bool isCommand(std::string_view name) {
     return std::find(std::begin(kCommands), std::end(kCommands), name) != std::end(kCommands);
@@ -18,7 +18,7 @@ bool isCommand(std::string_view name) {
 
 // The options each command takes, besides --module, --help and --version.
 bool takes(std::string_view command, std::string_view option) {
-    if (option == "--json") return true;
+    if (option == "--json") return command != "overview";
     if (command == "describe") return option == "--set" || option == "--trace";
     if (command == "run")
         return option == "--set" || option == "--trace" || option == "--device" || option == "--answer" ||
@@ -57,6 +57,7 @@ const char* const kOverview =
     "and serves it with the reference host.\n"
     "\n"
     "Commands:\n"
+    "  overview   the device at a glance: identity, items per kind, root menu\n"
     "  info       the module's identity, icons, standard menus and version block\n"
     "  registry   the items the module registers, by kind\n"
     "  describe   the attributes of items, as the module computes them\n"
@@ -74,6 +75,15 @@ const char* const kOverview =
     "  1  the module cannot be loaded, registration fails or a method run fails\n"
     "  2  usage error: an unknown command, option, item or command number, a\n"
     "     malformed value, or a dialog answer that does not fit its variable\n";
+
+const char* const kOverviewHelp =
+    "usage: ddhost [--module PATH] overview\n"
+    "\n"
+    "The device at a glance, in text: its identity, the number of items of each\n"
+    "kind it registers, and the entries of its root menu with their labels.\n"
+    "\n"
+    "Example:\n"
+    "  ddhost overview\n";
 
 const char* const kInfoHelp =
     "usage: ddhost [--module PATH] info [--json]\n"
@@ -116,7 +126,7 @@ const char* const kDescribeHelp =
     "                    diagnostics lines of its request\n"
     "\n"
     "Examples:\n"
-    "  ddhost describe SWLock --set SWLock=80573\n"
+    "  ddhost describe tag --set SWLock=4711\n"
     "  ddhost describe --json --trace Pressure1Unit\n";
 
 const char* const kRunHelp =
@@ -163,6 +173,7 @@ const char* const kRunHelp =
 std::string overviewHelp() { return kOverview; }
 
 std::optional<std::string> commandHelp(std::string_view command) {
+    if (command == "overview") return kOverviewHelp;
     if (command == "info") return kInfoHelp;
     if (command == "registry") return kRegistryHelp;
     if (command == "describe") return kDescribeHelp;
@@ -300,7 +311,7 @@ Options parseOptions(std::span<char* const> argv) {
     if (!isCommand(o.command)) throw UsageError{"unknown command " + excerpt(o.command)};
     for (const std::string& option : given)
         if (!takes(o.command, option)) throw UsageError{o.command + " takes no " + option + " option", o.command};
-    if ((o.command == "info" || o.command == "registry") && !o.names.empty())
+    if ((o.command == "overview" || o.command == "info" || o.command == "registry") && !o.names.empty())
         throw UsageError{o.command + " takes no item names", o.command};
     if (o.command == "run" && o.names.size() != 1)
         throw UsageError{o.names.empty() ? "run needs a method name" : "run takes one method name", o.command};

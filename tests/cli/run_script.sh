@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# scripts/run.sh, served with an already built ddhost (DDHOST, so nothing is
+# built): piped, its output is exactly `ddhost describe --json`; at a terminal (a
+# pseudo-terminal from `script`) the JSON lands in device.json beside the
+# program's bin/ directory and the terminal shows the summary instead.
+set -euo pipefail
+ddhost="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+json="$(cd "$(dirname "$ddhost")/.." && pwd)/device.json"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Piped: the JSON alone, the same bytes as ddhost's, extra arguments passed on.
+DDHOST="$ddhost" "$root/scripts/run.sh" >"$work/piped.json" 2>"$work/piped.err"
+"$ddhost" describe --json >"$work/direct.json"
+cmp -s "$work/piped.json" "$work/direct.json" || fail "piped run.sh output differs from ddhost describe --json"
+DDHOST="$ddhost" "$root/scripts/run.sh" tag --set tag=ABC >"$work/tag.json"
+"$ddhost" describe --json tag --set tag=ABC >"$work/tag-direct.json"
+cmp -s "$work/tag.json" "$work/tag-direct.json" || fail "run.sh does not pass its arguments to describe"
+
+# At a terminal: the summary on the screen, the JSON in the file.
+command -v script >/dev/null || { echo "no 'script' program: terminal case skipped"; exit 77; }
+rm -f "$json"
+script -qec "DDHOST='$ddhost' '$root/scripts/run.sh'" /dev/null >"$work/tty.out" </dev/null ||
+  fail "run.sh at a terminal ended with an error: $(tail -3 "$work/tty.out")"
+tr -d '\r' <"$work/tty.out" >"$work/tty.txt"
+[ -f "$json" ] || fail "no $json after a run at a terminal"
+cmp -s "$json" "$work/direct.json" || fail "$json differs from ddhost describe --json"
+variables=$("$ddhost" registry --json | sed -n 's/^ *"VARIABLE": \([0-9]*\),*$/\1/p' | head -1)
+[ -n "$variables" ] || fail "ddhost registry --json gives no VARIABLE count"
+grep -qE "^ +VARIABLE +$variables\$" "$work/tty.txt" || fail "the terminal summary lacks the $variables variables"
+for want in "root_menu" "$json" "describe root_menu"; do
+  grep -qF -- "$want" "$work/tty.txt" || fail "the terminal summary lacks \"$want\""
+done
+if grep -q '"kind"' "$work/tty.txt"; then fail "the terminal got JSON"; fi
+[ "$(wc -l <"$work/tty.txt")" -lt 40 ] || fail "the terminal summary is $(wc -l <"$work/tty.txt") lines long"
+echo "run.sh: JSON when piped, summary at a terminal"

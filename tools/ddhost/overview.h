@@ -1,0 +1,16 @@
+#pragma once
+// ddhost overview: the device summary in text.
+#include <ostream>
+
+namespace refhost {
+class Host;
+}
+
+namespace ddhost {
+
+// Registers the module loaded in `host` and writes the summary to `out`: identity,
+// items per kind, the root menu's entries with their labels. Raises plat::Error
+// when the identity cannot be read or registration fails. Answers the exit status.
+int overview(refhost::Host& host, std::ostream& out);
+
+}  // namespace ddhost
