@@ -166,10 +166,10 @@ bool isReplaced(const json& text, const std::string& head, const std::string& ta
 TEST(Output, AnItemTextThatIsNoUtf8IsReplacedAndTheOutputGoesOn) {
     for (const std::string& bad : kInvalidUtf8) {
         const json item = {{"name", "Pressure1UnitText"},
-                           {"kind", 0},
+                           {"kind", "VARIABLE"},
                            {"label", "a" + bad + "b"},
                            {"unit", bad},
-                           {"type", {{"code", 8}, {"size", 8}}},
+                           {"type", {{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 8}}},
                            {"after", "the rest"}};
         std::string dumped;
         ASSERT_NO_THROW(dumped = ddhost::dump(item, 2));

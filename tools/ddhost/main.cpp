@@ -254,7 +254,7 @@ json infoJson(refhost::Host& host) {
 
 json refList(const std::vector<refhost::ItemInfo>& list) {
     json arr = json::array();
-    for (const auto& e : list) arr.push_back({{"name", e.name}, {"kind", e.kind}});
+    for (const auto& e : list) arr.push_back({{"name", e.name}, {"kind", refhost::kindJson(e.kind)}});
     return arr;
 }
 
@@ -347,7 +347,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     } else {
         std::cout << name << " (method run)\n";
         j.erase("name");
-        j.erase("kind");
+        j.erase("record");
         ddhost::renderText(std::cout, j, 1);
     }
     if (record.request.error) {
