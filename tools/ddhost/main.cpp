@@ -27,6 +27,7 @@
 
 #include "plat/platform.h"
 #include "refhost/host.h"
+#include "mask.h"
 #include "text.h"
 #include "values.h"
 
@@ -290,9 +291,11 @@ int describe(refhost::Host& host, const Options& o) {
     applySets(host, o);
     if (names.empty())
         for (const auto& i : host.items()) names.push_back(i.name);
+    const auto mask = ddhost::AccessCodeMask::inForce();
     json out = json::array();
     for (const auto& n : names) {
         json item = host.describe(n, o.trace);
+        mask.maskItem(item);
         if (o.json)
             out.push_back(std::move(item));
         else
@@ -341,7 +344,9 @@ int runMethod(refhost::Host& host, const Options& o) {
     run.abortAt = o.abortAt;
     run.actionVariable = o.actionOf ? o.actionOf : actionVariableOf(host, name);
     refhost::MethodRunRecord record = host.runMethod(name, run);
+    const auto mask = ddhost::AccessCodeMask::inForce();
     json j = refhost::methodRunJson(record);
+    mask.maskRun(j, run.actionVariable);
     if (o.json) {
         std::cout << ddhost::dump(j, 2) << "\n";
     } else {
@@ -351,7 +356,7 @@ int runMethod(refhost::Host& host, const Options& o) {
         ddhost::renderText(std::cout, j, 1);
     }
     if (record.request.error) {
-        std::cerr << "ddhost: the run of " << name << " failed: " << record.request.error->description << " ("
+        std::cerr << "ddhost: the run of " << name << " failed: " << mask.maskLine(record.request.error->description) << " ("
                   << plat::hresultText(record.request.error->code) << ", " << record.request.error->source << ")\n";
         return 1;
     }
@@ -397,7 +402,8 @@ int main(int argc, char** argv) {
         std::cerr << "ddhost: " << e.message << "\n" << kUsage;
         return 2;
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: " << e.description() << " (" << plat::hresultText(e.code()) << ", " << e.source()
+        std::cerr << "ddhost: " << ddhost::AccessCodeMask::inForce().maskLine(e.description()) << " ("
+                  << plat::hresultText(e.code()) << ", " << e.source()
                   << ")\n";
         return 1;
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "mask.h"
+
 namespace ddhost {
 
 using json = nlohmann::ordered_json;
@@ -36,6 +38,7 @@ std::string codeText(const json& v) {
 
 std::string scalar(const json& v) {
     if (v.is_null()) return "Nothing";
+    if (v.is_string() && v.get_ref<const std::string&>() == kAccessCodeMask) return std::string(kAccessCodeMask);
     if (v.is_string()) return dump(v);  // quoted, so blanks at the ends stay visible
     if (isTypedValue(v)) {
         const json& x = v["value"];
