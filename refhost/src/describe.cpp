@@ -2,6 +2,9 @@
 // absent; an object property set to Nothing is null; lists keep the host's order.
 // Array elements, collection members and menu entries always carry "ref" (null
 // when they have no item); command data items carry it only when it was set.
+// Item kinds are spelled by name ("VARIABLE", "ITEM_ARRAY", ...); every other
+// code of the host's code sets is a code object {"code", "name"} (a variable's
+// type object carries the type code's "code" and "name" beside its attributes).
 #include <cmath>
 
 #include "refhost/host.h"
@@ -37,13 +40,31 @@ json typedValue(const plat::Variant& v) {
     return j;
 }
 
+json codeJson(std::int32_t code, std::string_view name) {
+    return {{"code", code}, {"name", name.empty() ? json(nullptr) : json(name)}};
+}
+
+json kindJson(std::int32_t kind) {
+    std::string_view name = host::ItemKind::name(kind);
+    return name.empty() ? json(kind) : json(name);
+}
+
 json refJson(const Ptr<host::IDDItemRef>& ref) {
     auto info = refInfo(ref);
     if (!info) return nullptr;
-    return {{"name", info->name}, {"kind", info->kind}};
+    return {{"name", info->name}, {"kind", kindJson(info->kind)}};
 }
 
 namespace {
+
+// The flags of a set, each as a code object of the set named by `name`.
+template <class Name>
+json flagCodes(const std::vector<std::int32_t>& flags, Name&& name) {
+    json arr = json::array();
+    for (std::int32_t f : flags) arr.push_back(codeJson(f, name(f)));
+    return arr;
+}
+std::string_view noName(std::int32_t) { return {}; }
 
 template <class T>
 void put(json& j, const char* key, const std::optional<T>& v) {
@@ -94,7 +115,7 @@ void putLimits(json& j, const char* key, const std::vector<std::pair<std::int32_
 
 json typeJson(const TypeInfoObj::Data& t) {
     json j = json::object();
-    put(j, "code", t.typeCode);
+    if (t.typeCode) j = codeJson(*t.typeCode, host::TypeCode::name(*t.typeCode));
     put(j, "size", t.size);
     if (t.scalingFactor) j["scaling_factor"] = typedValue(*t.scalingFactor);
     put(j, "display_format", t.displayFormat);
@@ -143,15 +164,17 @@ json typeJson(const TypeInfoObj::Data& t) {
                 put(x, "help", d.help);
                 if (d.functionalClass)
                     x["functional_class"] = objectJson<VariableClassSetObj>(
-                        *d.functionalClass, [](const VariableClassSetObj::Data& c) { return json(c.flags.setFlags()); });
+                        *d.functionalClass, [](const VariableClassSetObj::Data& c) {
+                            return flagCodes(c.flags.setFlags(), host::VariableClass::name);
+                        });
                 if (d.status)
                     x["status"] = objectJson<BitEnumStatusObj>(*d.status, [](const BitEnumStatusObj::Data& s) {
-                        json st = {{"classes", s.statusClasses.setFlags()}};
+                        json st = {{"classes", flagCodes(s.statusClasses.setFlags(), host::StatusClass::name)}};
                         putList<OutputClassListObj>(st, "output_classes", s.outputClasses, [](const auto& oc) {
                             return objectJson<OutputClassObj>(oc, [](const OutputClassObj::Data& o) {
                                 json c = json::object();
-                                put(c, "kind", o.kind);
-                                c["flags"] = o.flags.setFlags();
+                                if (o.kind) c["output"] = codeJson(*o.kind, host::OutputKind::name(*o.kind));
+                                c["flags"] = flagCodes(o.flags.setFlags(), host::OutputFlag::name);
                                 return c;
                             });
                         });
@@ -175,11 +198,12 @@ json refNames(const Ptr<host::IDDItemRef>& r) {
 
 json variableJson(const VariableObj& v) {
     const auto& d = v.data();
-    json j = {{"name", v.boundName()}, {"kind", host::ItemKind::VARIABLE}};
+    json j = {{"name", v.boundName()}, {"kind", kindJson(host::ItemKind::VARIABLE)}};
     putBool(j, "validity", d.validity);
     put(j, "label", d.label);
     put(j, "help", d.help);
-    if (d.classSet && d.classSet->data().flags.touched()) j["classes"] = d.classSet->data().flags.setFlags();
+    if (d.classSet && d.classSet->data().flags.touched())
+        j["classes"] = flagCodes(d.classSet->data().flags.setFlags(), host::VariableClass::name);
     if (d.handling.touched())
         j["handling"] = {{"read", d.handling.flags[host::HandlingFlag::READ].value_or(false)},
                          {"write", d.handling.flags[host::HandlingFlag::WRITE].value_or(false)}};
@@ -201,13 +225,13 @@ json variableJson(const VariableObj& v) {
 
 json commandJson(const HartCommandObj& c) {
     const auto& d = c.data();
-    json j = {{"name", c.boundName()}, {"kind", "command"}};
+    json j = {{"name", c.boundName()}, {"kind", kindJson(host::ItemKind::COMMAND)}};
     put(j, "number", d.number);
-    put(j, "operation", d.operation);
+    if (d.operation) j["operation"] = codeJson(*d.operation, host::CommandOperation::name(*d.operation));
     auto dataItem = [](const Ptr<host::IDDDataItem>& p) {
         return objectJson<DataItemObj>(p, [](const DataItemObj::Data& x) {
             json item = json::object();
-            put(item, "type", x.type);
+            if (x.type) item["type"] = codeJson(*x.type, host::DataItemType::name(*x.type));
             putRef(item, "ref", x.reference);
             if (x.constant) item["constant"] = typedValue(*x.constant);
             put(item, "mask", x.mask);
@@ -231,7 +255,7 @@ json commandJson(const HartCommandObj& c) {
         return objectJson<ResponseCodeObj>(p, [](const ResponseCodeObj::Data& x) {
             json rc = json::object();
             put(rc, "value", x.value);
-            put(rc, "type", x.type);
+            if (x.type) rc["type"] = codeJson(*x.type, host::ResponseCodeType::name(*x.type));
             put(rc, "description", x.description);
             put(rc, "help", x.help);
             return rc;
@@ -242,7 +266,7 @@ json commandJson(const HartCommandObj& c) {
 
 json arrayJson(const ItemArrayObj& a) {
     const auto& d = a.data();
-    json j = {{"name", a.boundName()}, {"kind", "array"}};
+    json j = {{"name", a.boundName()}, {"kind", kindJson(host::ItemKind::ITEM_ARRAY)}};
     put(j, "help", d.help);
     putList<ElementListObj>(j, "elements", d.elements, [](const Ptr<host::IDDArrayElement>& p) {
         return objectJson<ArrayElementObj>(p, [](const ArrayElementObj::Data& x) {
@@ -259,7 +283,7 @@ json arrayJson(const ItemArrayObj& a) {
 
 json collectionJson(const MemberCollectionObj& c) {
     const auto& d = c.data();
-    json j = {{"name", c.boundName()}, {"kind", "collection"}};
+    json j = {{"name", c.boundName()}, {"kind", kindJson(host::ItemKind::COLLECTION)}};
     put(j, "label", d.label);
     putList<MemberListObj>(j, "members", d.members, [](const Ptr<host::IDDMember>& p) {
         return objectJson<MemberObj>(p, [](const MemberObj::Data& x) {
@@ -275,32 +299,27 @@ json collectionJson(const MemberCollectionObj& c) {
 }
 
 json refreshJson(const RefreshRelationObj& r) {
-    json j = {{"name", r.boundName()}, {"kind", "refresh"}};
+    json j = {{"name", r.boundName()}, {"kind", kindJson(host::ItemKind::REFRESH)}};
     putList<RefListObj>(j, "refresh_items", r.data().refreshItems, refJson);
     putList<RefListObj>(j, "trigger_items", r.data().triggerItems, refJson);
     return j;
 }
 
 json unitJson(const UnitRelationObj& u) {
-    json j = {{"name", u.boundName()}, {"kind", "unit"}};
+    json j = {{"name", u.boundName()}, {"kind", kindJson(host::ItemKind::UNIT)}};
     putRef(j, "unit_variable", u.data().unitVariable);
     putList<RefListObj>(j, "dependents", u.data().dependents, refJson);
     return j;
 }
 
 json menuJson(const MenuObj& m) {
-    json j = {{"name", m.boundName()}, {"kind", "menu"}};
+    json j = {{"name", m.boundName()}, {"kind", kindJson(host::ItemKind::MENU)}};
     put(j, "label", m.data().label);
     putList<MenuItemListObj>(j, "items", m.data().items, [](const Ptr<host::IDDMenuItem>& p) {
         return objectJson<MenuItemObj>(p, [](const MenuItemObj::Data& x) {
             json e = json::object();
             e["ref"] = refJson(x.reference.value_or(nullptr));  // null when none
-            json q = json::array();
-            for (std::int32_t f : x.qualifiers.setFlags()) {
-                std::string_view n = host::MenuItemQualifier::name(f);
-                q.push_back(n.empty() ? std::to_string(f) : std::string(n));
-            }
-            e["qualifiers"] = std::move(q);
+            e["qualifiers"] = flagCodes(x.qualifiers.setFlags(), host::MenuItemQualifier::name);
             return e;
         });
     });
@@ -309,10 +328,12 @@ json menuJson(const MenuObj& m) {
 
 json methodJson(const MethodObj& m) {
     const auto& d = m.data();
-    json j = {{"name", m.boundName()}, {"kind", "method"}};
+    json j = {{"name", m.boundName()}, {"kind", kindJson(host::ItemKind::METHOD)}};
     put(j, "label", d.label);
     put(j, "help", d.help);
-    if (d.classSet && d.classSet->data().flags.touched()) j["classes"] = d.classSet->data().flags.setFlags();
+    // Method class flags carry no names in the host's code sets.
+    if (d.classSet && d.classSet->data().flags.touched())
+        j["classes"] = flagCodes(d.classSet->data().flags.setFlags(), noName);
     putBool(j, "validity", d.validity);
     return j;
 }
@@ -330,7 +351,7 @@ json Host::itemJson(const std::string& name) const {
     if (auto* u = dynamic_cast<UnitRelationObj*>(it)) return unitJson(*u);
     if (auto* m = dynamic_cast<MenuObj*>(it)) return menuJson(*m);
     if (auto* m = dynamic_cast<MethodObj*>(it)) return methodJson(*m);
-    return {{"name", name}, {"kind", it->itemKind()}};
+    return {{"name", name}, {"kind", kindJson(it->itemKind())}};
 }
 
 }  // namespace refhost

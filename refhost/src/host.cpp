@@ -640,7 +640,7 @@ nlohmann::ordered_json methodRunJson(const MethodRunRecord& r) {
     for (const auto& u : r.units)
         units.push_back({{"code", u.code}, {"factor", u.factor}, {"offset", u.offset}, {"text", u.text},
                          {"extra", u.extra}});
-    json j = {{"name", r.name},         {"kind", "method-run"},
+    json j = {{"name", r.name},         {"record", "method-run"},
               {"calls", std::move(calls)}, {"aborted", r.aborted},       {"abort_runs", r.abortRuns},
               {"values", std::move(values)}, {"messages", r.request.messages}, {"units", std::move(units)}};
     if (r.traced)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "refhost/host.h"
 #include "trace.h"
 
 namespace refhost {
@@ -43,6 +44,9 @@ json plainJson(const Variant& v) {
         default: return v.integral().value_or(0);
     }
 }
+
+// A status policy action with its name.
+json actionJson(std::int32_t action) { return codeJson(action, host::StatusAction::name(action)); }
 
 json idsJson(host::VarIds ids) {
     if (ids.empty()) return 0;
@@ -260,37 +264,37 @@ Ptr<host::IDDItemRefList> MethodContextObj::get_AbortMethods() {
 // ---- status policy
 void MethodContextObj::SetCommStatus(std::int32_t Mask, std::int32_t Action) {
     call("IMethodContext.SetCommStatus", [&] { return args(Mask, Action); });
-    record("SetCommStatus", json::array({Mask, Action}));
+    record("SetCommStatus", json::array({Mask, actionJson(Action)}));
     checkAction(Action, "SetCommStatus");
     policy_.comm.set(Mask, Action);
 }
 void MethodContextObj::SetDeviceStatus(std::int32_t Mask, std::int32_t Action) {
     call("IMethodContext.SetDeviceStatus", [&] { return args(Mask, Action); });
-    record("SetDeviceStatus", json::array({Mask, Action}));
+    record("SetDeviceStatus", json::array({Mask, actionJson(Action)}));
     checkAction(Action, "SetDeviceStatus");
     policy_.device.set(Mask, Action);
 }
 void MethodContextObj::SetXmtrDeviceStatus(std::int32_t Mask, std::int32_t Action) {
     call("IMethodContext.SetXmtrDeviceStatus", [&] { return args(Mask, Action); });
-    record("SetXmtrDeviceStatus", json::array({Mask, Action}));
+    record("SetXmtrDeviceStatus", json::array({Mask, actionJson(Action)}));
     checkAction(Action, "SetXmtrDeviceStatus");
     policy_.xmtrDevice.set(Mask, Action);
 }
 void MethodContextObj::SetAllRespCode(std::int32_t Action) {
     call("IMethodContext.SetAllRespCode", [&] { return args(Action); });
-    record("SetAllRespCode", json::array({Action}));
+    record("SetAllRespCode", json::array({actionJson(Action)}));
     checkAction(Action, "SetAllRespCode");
     policy_.allRespAbort = Action == host::StatusAction::Abort;
 }
 void MethodContextObj::SetXmtrAllRespCode(std::int32_t Action) {
     call("IMethodContext.SetXmtrAllRespCode", [&] { return args(Action); });
-    record("SetXmtrAllRespCode", json::array({Action}));
+    record("SetXmtrAllRespCode", json::array({actionJson(Action)}));
     checkAction(Action, "SetXmtrAllRespCode");
     policy_.xmtrAllRespAbort = Action == host::StatusAction::Abort;
 }
 void MethodContextObj::SetNoDevice(std::int32_t Action) {
     call("IMethodContext.SetNoDevice", [&] { return args(Action); });
-    record("SetNoDevice", json::array({Action}));
+    record("SetNoDevice", json::array({actionJson(Action)}));
     checkAction(Action, "SetNoDevice");
     policy_.noDeviceAbort = Action == host::StatusAction::Abort;
 }
@@ -373,6 +377,12 @@ std::int32_t MethodContextObj::SaveValues() {
 }
 
 // ---- commands
+json MethodContextObj::responseCodeJson(std::int32_t command, std::int32_t code) const {
+    Engine& e = engine("SendCommand");
+    auto text = e.responseText(command, code);
+    return text ? codeJson(code, languageSection(*text, e.language())) : codeJson(code, {});
+}
+
 std::int32_t MethodContextObj::exchange(BuiltinCall& call, std::int32_t command,
                                         std::optional<std::int32_t> transaction, LocalCharArrayObj* status) {
     const bool was = aborted_;
@@ -394,7 +404,7 @@ std::int32_t MethodContextObj::exchange(BuiltinCall& call, std::int32_t command,
         call.reply = {{"no_device", true}};
         if (policy_.noDeviceAbort) abort();
     } else {
-        call.reply = {{"response_code", s.responseCode}, {"comm_status", s.commStatus},
+        call.reply = {{"response_code", responseCodeJson(command, s.responseCode)}, {"comm_status", s.commStatus},
                       {"device_status", s.deviceStatus}};
         if ((s.commStatus & policy_.comm.abortBits) != 0) abort();
         if (s.responseCode != 0 && policy_.allRespAbort) abort();

@@ -12,7 +12,7 @@ for m in $methods; do
     echo "FAILED: ddhost run $m" >&2
     echo "$out" | tail -5 >&2
     failed=1
-  elif ! grep -q '"kind": "method-run"' <<<"$out"; then
+  elif ! grep -q '"record": "method-run"' <<<"$out"; then
     echo "NO RECORD: ddhost run $m" >&2
     failed=1
   fi

@@ -241,10 +241,10 @@ bool isReplaced(const json& text, const std::string& head, const std::string& ta
 TEST(Output, AnItemTextThatIsNoUtf8IsReplacedAndTheOutputGoesOn) {
     for (const std::string& bad : kInvalidUtf8) {
         const json item = {{"name", "Pressure1UnitText"},
-                           {"kind", 0},
+                           {"kind", "VARIABLE"},
                            {"label", "a" + bad + "b"},
                            {"unit", bad},
-                           {"type", {{"code", 8}, {"size", 8}}},
+                           {"type", {{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 8}}},
                            {"after", "the rest"}};
         std::string dumped;
         ASSERT_NO_THROW(dumped = ddhost::dump(item, 2));
@@ -613,12 +613,12 @@ TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
          {{"no_device", true}}},
         {"a comm-status bit inside the mask 0x7F",
          with(with({"__QRV__pre_upload"}, sevenGood), {"--reply", "174=0,0,2"}), true,
-         {{"response_code", 0}, {"comm_status", 2}, {"device_status", 0}}},
+         {{"response_code", {{"code", 0}, {"name", "No specific error"}}}, {"comm_status", 2}, {"device_status", 0}}},
         {"a comm-status bit outside the mask", {"__QRV__pre_upload", "--reply", "174=0,0,0x80"}, false,
-         {{"response_code", 0}, {"comm_status", 128}, {"device_status", 0}}},
+         {{"response_code", {{"code", 0}, {"name", "No specific error"}}}, {"comm_status", 128}, {"device_status", 0}}},
         {"a response code with a device status, no response-code policy",
          {"__QRV__pre_upload", "--reply", "174=5,64"}, false,
-         {{"response_code", 5}, {"comm_status", 0}, {"device_status", 64}}},
+         {{"response_code", {{"code", 5}, {"name", "Too few data bytes received"}}}, {"comm_status", 0}, {"device_status", 64}}},
         {"no answers scripted", {"__QRV__pre_upload"}, false, nullptr},
     };
     for (const Case& c : cases) {
@@ -776,7 +776,7 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     // Empty and leaves SWLock_BACKUP as it was.
     const json unset = runJson({"__QRV__pre_download"});
     EXPECT_FALSE(unset["values"].contains("SWLock_BACKUP")) << unset["values"];
-    EXPECT_EQ(unset["values"]["SWLock"], json({{"type", "Long"}, {"value", 80573}}));
+    EXPECT_EQ(unset["values"]["SWLock"], json({{"type", "Long"}, {"value", "<access code>"}}));
 
     const json set = runJson({"__QRV__pre_download", "--set", "SWLock=5"});
     EXPECT_EQ(set["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << set["values"];

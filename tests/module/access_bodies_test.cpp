@@ -302,8 +302,8 @@ TEST_F(AccessBodies, RejectedCommandsAreIgnoredAndTheBodyGoesOn) {
     MethodRunRecord r = run("read_OutUnitEasy", o);
     EXPECT_FALSE(r.aborted);
     EXPECT_EQ(callTexts(r), kPolicy + readsWhenHeld(Guard::EasyUnit) + write(10012) + read(279));
-    EXPECT_EQ(r.calls[9].reply["response_code"], 5);
-    EXPECT_EQ(r.calls[11].reply["response_code"], 64);
+    EXPECT_EQ(r.calls[9].reply["response_code"]["code"], 5);
+    EXPECT_EQ(r.calls[11].reply["response_code"]["code"], 64);
 }
 
 TEST_F(AccessBodies, AnAbortAfterEachSendEndsTheBodyWithoutAbortMethods) {

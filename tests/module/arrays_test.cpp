@@ -756,11 +756,11 @@ TEST_F(ArraysTest, DescribeShowsElementsMembersAndTheRequestsMessages) {
     setCodes(Variant::integer(1), Variant::integer(2), Variant::integer(3), Variant::integer(99));
     auto j = h.describe("dynamic_variables", true);
     EXPECT_EQ(j["name"], "dynamic_variables");
-    EXPECT_EQ(j["kind"], "array");
+    EXPECT_EQ(j["kind"], "ITEM_ARRAY");
     ASSERT_EQ(j["elements"].size(), 4u);
     EXPECT_EQ(j["elements"][0]["index"], 1);
     EXPECT_EQ(j["elements"][0]["ref"]["name"], "var_collection_Pressure1AfterCalibration");
-    EXPECT_EQ(j["elements"][0]["ref"]["kind"], 9);
+    EXPECT_EQ(j["elements"][0]["ref"]["kind"], "COLLECTION");
     EXPECT_EQ(j["elements"][0]["description"], kDynamicTexts[0].first);
     const nlohmann::json& missing = j["elements"][3];
     EXPECT_TRUE(missing.contains("ref") && missing["ref"].is_null())
@@ -768,11 +768,11 @@ TEST_F(ArraysTest, DescribeShowsElementsMembersAndTheRequestsMessages) {
     EXPECT_EQ(j["messages"], nlohmann::json::array({"device/zrn52.ddl:2117, 38: reference evaluates to Nothing"}));
 
     auto c = h.describe("DTMData");
-    EXPECT_EQ(c["kind"], "collection");
+    EXPECT_EQ(c["kind"], "COLLECTION");
     ASSERT_EQ(c["members"].size(), 2u);
     EXPECT_EQ(c["members"][1]["name"], "ADDRESSNr");
     EXPECT_EQ(c["members"][1]["ref"]["name"], "polling_address");
-    EXPECT_EQ(c["members"][1]["ref"]["kind"], 0);
+    EXPECT_EQ(c["members"][1]["ref"]["kind"], "VARIABLE");
 }
 
 TEST(ArraysReferences, ComponentKeepsNoHostObjectAfterItsRequests) {

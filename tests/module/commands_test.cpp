@@ -97,14 +97,14 @@ TEST_F(Commands, AllThirtyCommandsCarryTheirTransactionsItemsAndCodes) {
             for (const auto* list : {&t["request"], &t["reply"]}) {
                 for (const auto& item : *list) {
                     ++items;
-                    if (item["type"] == host::DataItemType::Constant) {
+                    if (item["type"] == json{{"code", host::DataItemType::Constant}, {"name", "Constant"}}) {
                         ++constants;
                         EXPECT_EQ(item["constant"]["type"], "Integer");
                         EXPECT_FALSE(item.contains("ref"));
                         EXPECT_FALSE(item.contains("mask"));
                         continue;
                     }
-                    EXPECT_EQ(item["type"], host::DataItemType::Reference);
+                    EXPECT_EQ(item["type"], (json{{"code", host::DataItemType::Reference}, {"name", "Reference"}}));
                     ASSERT_TRUE(item.contains("mask"));
                     if (item.contains("info")) {
                         ++indexVariables;
@@ -126,7 +126,7 @@ TEST_F(Commands, AllThirtyCommandsCarryTheirTransactionsItemsAndCodes) {
         }
         ASSERT_FALSE(j["response_codes"].empty());
         EXPECT_EQ(j["response_codes"][0]["value"], 0);
-        EXPECT_EQ(j["response_codes"][0]["type"], host::ResponseCodeType::SUCCESS);
+        EXPECT_EQ(j["response_codes"][0]["type"], (json{{"code", host::ResponseCodeType::SUCCESS}, {"name", "SUCCESS"}}));
         EXPECT_EQ(j["response_codes"][0]["description"],
                   "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn");
     }
@@ -188,7 +188,8 @@ TEST_F(Commands, EachCommandHasItsNumberOperationTransactionsAndCodes) {
         SCOPED_TRACE(s.name);
         json j = build(s.name);
         EXPECT_EQ(j["number"], s.number);
-        EXPECT_EQ(j["operation"], s.operation);
+        EXPECT_EQ(j["operation"]["code"], s.operation);
+        EXPECT_EQ(j["operation"]["name"], s.operation == WRITE ? "WRITE" : s.operation == READ ? "READ" : "COMMAND");
         std::vector<std::vector<int>> transactions;
         for (const auto& t : j["transactions"])
             transactions.push_back({t["number"].get<int>(), static_cast<int>(t["request"].size()),
@@ -234,7 +235,7 @@ TEST_F(Commands, ResponseCodeTypesAndTextsFollowTheCommand) {
 
     EXPECT_EQ(code(c36, 14)["description"],
               "Span too small|fr|Etendue de mesure réglée trop petite|de|Meßsp.zu klein|kt|supannwo hirogetekudasai");
-    EXPECT_EQ(code(c36, 14)["type"], DATA_ENTRY_WARNING);
+    EXPECT_EQ(code(c36, 14)["type"], (json{{"code", DATA_ENTRY_WARNING}, {"name", "DATA_ENTRY_WARNING"}}));
     EXPECT_EQ(code(c37, 14)["description"],
               "New lower range value pushed upper range value over upper sensor limit|fr|La nouv valeur basse éch "
               "repousse la valeur haute éch au-delà du maxi de gamme|de|Neuer Meßanfang hat Meßende über die obere "
@@ -246,15 +247,15 @@ TEST_F(Commands, ResponseCodeTypesAndTextsFollowTheCommand) {
             EXPECT_EQ(c36["response_codes"][i], c37["response_codes"][i]);
         }
 
-    EXPECT_EQ(code(c175, 6), (json{{"value", 6}, {"type", DATA_ENTRY_ERROR},
+    EXPECT_EQ(code(c175, 6), (json{{"value", 6}, {"type", {{"code", DATA_ENTRY_ERROR}, {"name", "DATA_ENTRY_ERROR"}}},
                                    {"description", "Tansmitter spec command error"}, {"help", ""}}));
-    EXPECT_EQ(code(c175, 8)["type"], MISC_WARNING);
+    EXPECT_EQ(code(c175, 8)["type"], (json{{"code", MISC_WARNING}, {"name", "MISC_WARNING"}}));
     EXPECT_EQ(code(c175, 8)["description"], "Set to nearest possible value");
-    EXPECT_EQ(code(c175, 14)["type"], DATA_ENTRY_ERROR);
+    EXPECT_EQ(code(c175, 14)["type"]["code"], DATA_ENTRY_ERROR);
     EXPECT_EQ(code(c175, 14)["description"], "Span too small");
     EXPECT_EQ(code(c175, 9)["description"], code(c175, 12)["description"]);
     EXPECT_EQ(code(c175, 29)["description"], "Invalid span");
-    EXPECT_EQ(code(c34, 8)["type"], DATA_ENTRY_WARNING);
+    EXPECT_EQ(code(c34, 8)["type"]["code"], DATA_ENTRY_WARNING);
     EXPECT_EQ(code(c34, 8)["description"],
               "Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert "
               "gesetzt|kt|tikai ataini seltutosimasu");

@@ -23,6 +23,8 @@ namespace {
 
 using plat::Variant;
 using qrvtest::entries;
+using qrvtest::classes;
+using qrvtest::typeName;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::typed;
@@ -103,13 +105,13 @@ TEST_F(Flow, EveryVariableAnswersBothOperationsAlikeInAndOutOfFlowMode) {
 TEST_F(Flow, FlowTypeWholeAttributeSet) {
     const json expected = {
         {"name", "FlowType"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|FLOW-MEAS. TYPE|de|DURCHFLUSSTYP|fr|TYPE DE DÉBIT|it|TIPO PORTATA"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 3},
           {"entries",
@@ -130,14 +132,14 @@ TEST_F(Flow, CreepFlowSuppressionHysteresisWholeAttributeSetWithTheServiceCode) 
     set("SWLock", kServiceCode);
     const json expected = {
         {"name", "CreepFlowSuppressionHysteresis"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CREEP FLOW HYST.|de|SCHLEICHM. HYST.|fr|HYST. SUPP.DEBIT|it|IST.BASSA PORT."},
-        {"classes", {2, 11}},
+        {"classes", classes({2, 11})},
         {"handling", {{"read", true}, {"write", true}}},
         {"unit", "%"},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".2f"},
           {"edit_format", ".2f"},
@@ -152,13 +154,13 @@ TEST_F(Flow, FlowAfterSuppressionWholeAttributeSetAndItsTwin) {
     set("DisplayMainlineFormat", 2);
     const json expected = {
         {"name", "FlowAfterSuppression"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SUPPRESSED FLOW|de|DURCHFLUSS|fr|DÉBIT|it|PORTATA"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".2f"},
           {"edit_format", ".7f"},
@@ -173,13 +175,13 @@ TEST_F(Flow, FlowAfterSuppressionWholeAttributeSetAndItsTwin) {
 TEST_F(Flow, Totalizer1ModeWholeAttributeSet) {
     const json expected = {
         {"name", "Totalizer1Mode"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|NEG. FLOW TOT. 1|de|MODUS SUMMENZ. 1|fr|MODE TOTALIS.1|it|MOD.TOTALIZZ 1"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 2},
           {"entries", entries({{0, "|en|Inc. on neg. flow|de|Neg.flow: aufw.|fr|Déb.nég.: inc|it|Port.neg.: anum."},
@@ -189,7 +191,7 @@ TEST_F(Flow, Totalizer1ModeWholeAttributeSet) {
     EXPECT_EQ(attrs("Totalizer1Mode"), expected);
     EXPECT_EQ(attrs("Totalizer2Mode")["type"], expected["type"]);
     EXPECT_EQ(attrs("Totalizer1Reset")["type"],
-              (json{{"code", 4},
+              (json{{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 1},
                     {"entries", entries({{0, "|en|Abort|de|Abbrechen|fr|Interrompre|it|Interrompi"},
@@ -200,13 +202,13 @@ TEST_F(Flow, Totalizer1StandardVolumeUnitWholeAttributeSet) {
     set("FlowType", 3);
     const json expected = {
         {"name", "Totalizer1StandardVolumeUnit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TOTALIZER 1 UNIT|de|EINH.SUMMENZ. 1|fr|UNITÉ TOTALIS.1|it|UNITÀ TOTALIZZ 1"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 4},
           {"entries", entries({{0, kUserUnit}, {1, "|en|Sdm³"}, {2, "|en|Sm³"}, {3, "|en|SCI"}, {4, "|en|SCF"}})}}},
@@ -244,7 +246,7 @@ TEST_F(Flow, UnitSelectorsOfferTheirWholeTables) {
 TEST_F(Flow, ScaleAndAcceptVariables) {
     json flowMax = attrs("FlowMax");
     EXPECT_EQ(flowMax["label"], "|en|MAX. FLOW|de|MAX. DURCHFLUSS|fr|DÉBIT MAX|it|MAX. PORTATA");
-    EXPECT_EQ(flowMax["classes"], json({1}));
+    EXPECT_EQ(flowMax["classes"], classes({1}));
     EXPECT_EQ(flowMax["type"]["display_format"], ".6f");
     EXPECT_EQ(flowMax["type"]["edit_format"], ".6f");
     // No limits and no unit: the unit relation gives the unit.
@@ -255,7 +257,7 @@ TEST_F(Flow, ScaleAndAcceptVariables) {
     EXPECT_FALSE(pressure.contains("unit"));
 
     json accept = attrs("AcceptFlowMaxPressure");
-    EXPECT_EQ(accept["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kConfirmEntries}}));
+    EXPECT_EQ(accept["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kConfirmEntries}}));
     EXPECT_EQ(attrs("AcceptFlowUpperRangeValue")["label"],
               "|en|GET URV|de|MESSENDE NEHMEN|fr|VALIDER FIN ECH.|it|IMPOST. FINE MIS");
     EXPECT_EQ(attrs("AcceptFlowLowerRangeValue")["type"]["entries"], kConfirmEntries);
@@ -274,7 +276,7 @@ TEST_F(Flow, ScaleAndAcceptVariables) {
     EXPECT_EQ(last["label"], "|en|LAST FLOW MAX|de|LETZ.DURCHFL.MAX|fr|DÉBIT MAX|it|MAX. PORTATA");
     EXPECT_EQ(last["type"]["display_format"], ".2f");
     EXPECT_EQ(attrs("FlowAfterRoot")["type"]["display_format"], ".4f");
-    EXPECT_EQ(attrs("FlowSimulationValue")["classes"], json({1}));
+    EXPECT_EQ(attrs("FlowSimulationValue")["classes"], classes({1}));
 }
 
 TEST_F(Flow, TotalizerTextReadings) {
@@ -298,12 +300,12 @@ TEST_F(Flow, TotalizerTextReadings) {
         SCOPED_TRACE(t.name);
         const json expected = {
             {"name", t.name},
-            {"kind", 0},
+            {"kind", "VARIABLE"},
             {"validity", true},
             {"label", t.label},
-            {"classes", {2, 9}},
+            {"classes", classes({2, 9})},
             {"handling", {{"read", true}, {"write", false}}},
-            {"type", {{"code", t.code}, {"size", t.size}}},
+            {"type", {{"code", t.code}, {"name", typeName(t.code)}, {"size", t.size}}},
         };
         EXPECT_EQ(attrs(t.name), expected);
     }
@@ -462,8 +464,8 @@ TEST_F(Flow, TotalizerFloatFormatFollowsFlowTypeAndItsOwnUnitReadTwice) {
     EXPECT_EQ(r.reads, (Names{"OperatingMode", "FlowType", "Totalizer1Unit", "FlowType", "Totalizer1Unit"}));
     json t1 = host().itemJson("Totalizer1Float");
     EXPECT_EQ(t1["label"], "|en|TOTALIZER 1|de|SUMMENZÄHLER 1|fr|TOTALISEUR 1|it|TOTALIZZATORE 1");
-    EXPECT_EQ(t1["classes"], json({2, 9}));
-    EXPECT_EQ(t1["type"], (json{{"code", 0},
+    EXPECT_EQ(t1["classes"], classes({2, 9}));
+    EXPECT_EQ(t1["type"], (json{{"code", 0}, {"name", "FLOAT"},
                                 {"scaling_factor", typed("Integer", 1)},
                                 {"display_format", ".1f"},
                                 {"edit_format", ".1f"},

@@ -27,6 +27,7 @@ using plat::Variant;
 using qrvtest::entries;
 using qrvtest::floatType;
 using qrvtest::handling;
+using qrvtest::classes;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::with;
@@ -119,13 +120,13 @@ TEST_F(Level, ConfigurationTypeWholeAttributeSet) {
     set("OperatingMode", 1);
     const json expected = {
         {"name", "ConfigurationType"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|LEVEL SELECTION|de|FÜLLSTANDSWAHL|fr|SELECTION NIVEAU|it|SELEZ. LIVELLO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadWrite},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 2},
           {"entries",
@@ -145,7 +146,7 @@ TEST_F(Level, LevelTypeModeAndAdjustModeAttributeSets) {
     json type = attrs("LevelType");
     EXPECT_EQ(type["label"], "|en|LEVEL MODE|de|FÜLLSTANDSTYP|fr|TYPE DE NIVEAU|it|MODO LIVELLO");
     EXPECT_EQ(type["type"],
-              (json{{"code", 4},
+              (json{{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 2},
                     {"entries", entries({{0, "|en|Linear|de|Linear|fr|Linéaire|it|Linear"},
@@ -157,13 +158,13 @@ TEST_F(Level, LevelTypeModeAndAdjustModeAttributeSets) {
                                                      "update_LevelUnitLocal", "update_TankContentUnitLocal"}}}));
     json mode = attrs("LevelMode");
     EXPECT_EQ(mode, (json{{"name", "LevelMode"},
-                          {"kind", 0},
+                          {"kind", "VARIABLE"},
                           {"validity", true},
                           {"label", "|en|ASSIGN CURRENT|de|ZUORDNUNG STROM|fr|AFFECT.SORTIE mA|it|ASSEGNA CORRENTE"},
-                          {"classes", {2}},
+                          {"classes", classes({2})},
                           {"handling", kReadOnly},
                           {"type",
-                           {{"code", 4},
+                           {{"code", 4}, {"name", "ENUMERATED"},
                             {"size", 1},
                             {"max_enum", 1},
                             {"entries", entries({{0, "|en|Height|de|Füllhöhe|fr|Niveau|it|Altezza"},
@@ -171,7 +172,7 @@ TEST_F(Level, LevelTypeModeAndAdjustModeAttributeSets) {
                                                      "Contenuto serbatoio"}})}}}}));
     json adjust = attrs("LevelAdjustMode");
     EXPECT_EQ(adjust["label"], "|en|CALIBRATION MODE|de|ABGLEICHMODUS|fr|MODE ÉTALONNAGE|it|MODAL. TARATURA");
-    EXPECT_EQ(adjust["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kWetDry}}));
+    EXPECT_EQ(adjust["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kWetDry}}));
     EXPECT_EQ(adjust["actions"], json({{"post_write", {"GlobalBehavior_InvokeRefreshAfterReset"}}}));
 }
 
@@ -179,10 +180,10 @@ TEST_F(Level, AccelerationOfGravityKeepsTheTypesOfItsLimits) {
     configure({{"OperatingMode", 1}, {"SWLock", kServiceCode}, {"PrintActivate", 0}});
     const json expected = {
         {"name", "AccelerationOfGravity"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|ACC. OF GRAVITY|de|GRAVITATION|fr|GRAVITATION|it|ACC. DI GRAVITA'"},
-        {"classes", {2, 11}},
+        {"classes", classes({2, 11})},
         {"handling", kReadOnly},  // the SIL lock
         {"type", withLimits(floatType(".7f"), typed("Double", 9.5), typed("Integer", 10))},
     };
@@ -264,10 +265,10 @@ TEST_F(Level, LevelAdjustDensityWholeAttributeSet) {
     configure(levelStandard({{"LevelType", 0}, {"LevelAdjustMode", 1}, {"VirtualLevelUnitDensity", 3}}));
     const json expected = {
         {"name", "LevelAdjustDensity"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", kAdjustDensityLabel},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadWrite},
         {"type", withLimits(floatType(".3f"), typed("Double", -0.542), typed("Double", 0.542))},
         {"actions", {{"post_edit", {"post_edit_LevelAdjustDensity"}}}},
@@ -310,13 +311,13 @@ TEST_F(Level, DensityUnitEasyOffersTheDensityUnits) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 2}});
     const json expected = {
         {"name", "DensityUnitEasy"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|DENSITY UNIT|de|EINHEIT DICHTE|fr|UNITÉ DENSITÉ|it|UNITA' DENSITA'"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 4},
           {"entries", entries({{0, "|en|g/cm³"}, {1, "|en|kg/m³"}, {2, "|en|kg/dm³"}, {3, "|en|US lb/in³"},
@@ -333,10 +334,10 @@ TEST_F(Level, LowLevelWholeAttributeSetWithTheLevelUnit) {
     configure(levelStandard({{"LevelType", 0}, {"LevelAdjustMode", 0}, {"MeasurandLinear", 2}, {"MassUnit", 3}}));
     const json expected = {
         {"name", "LowLevel"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|EMPTY CALIB.|de|ABGLEICH LEER|fr|ÉTALONNAGE VIDE|it|CALIB.DI VUOTO"},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", kReadWrite},
         {"unit", "|en|t"},
         {"type", floatType(".4f")},
@@ -350,7 +351,7 @@ TEST_F(Level, LowLevelWholeAttributeSetWithTheLevelUnit) {
         json j = attrs(name);
         EXPECT_FALSE(j.contains("unit")) << name;
         EXPECT_EQ(j["type"], floatType(".4f")) << name;
-        EXPECT_EQ(j["classes"], json({1})) << name;
+        EXPECT_EQ(j["classes"], classes({1})) << name;
     }
     EXPECT_EQ(attrs("LowLevelPressure")["handling"], kReadOnly);
     EXPECT_EQ(attrs("HighLevelPressure")["label"],
@@ -366,26 +367,26 @@ TEST_F(Level, TankGeometryAttributeSets) {
     configure(levelStandard({{"LevelType", 0}, {"MeasurandLinear", 2}, {"LevelAdjustMode", 1}}));
     const json volume = {
         {"name", "LevelTankVolume"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TANK VOLUME|de|TANK VOLUMEN|fr|VOLUME CUVE|it|VOLUME SERBATOIO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
         {"type", withLimits(floatType(".7f"), typed("Double", 1e-6), typed("Double", 1e9))},
     };
     EXPECT_EQ(attrs("LevelTankVolume"), volume);
     json height = attrs("LevelTankHeight");
     EXPECT_EQ(height["label"], "|en|TANK HEIGHT|de|TANKHÖHE|fr|HAUTEUR CUVE|it|ALTEZZA LIV SERB");
-    EXPECT_EQ(height["classes"], json({1}));
+    EXPECT_EQ(height["classes"], classes({1}));
     EXPECT_EQ(height["type"], floatType(".4f"));
     EXPECT_EQ(height["validity"], true);
     unlock();
     json area = attrs("LevelCrossSectionalArea");
     EXPECT_EQ(area, (json{{"name", "LevelCrossSectionalArea"},
-                          {"kind", 0},
+                          {"kind", "VARIABLE"},
                           {"validity", true},
                           {"label", "|en|TANK SECTION|de|QUERSCHNITT TANK|fr|SECTION CUVE|it|SEZIONE SERBATOI"},
-                          {"classes", {2}},
+                          {"classes", classes({2})},
                           {"handling", kReadOnly},
                           {"type", floatType(".4f")}}));
 }
@@ -396,10 +397,10 @@ TEST_F(Level, RangeValuesCarryTheUnitOfTheirQuantity) {
     configure(levelStandard({{"LevelType", 1}, {"MeasurandLinearized", 1}, {"MassUnit", 2}, {"Pressure1Unit", 2}}));
     json lower = attrs("LevelLowerRangeValue");
     EXPECT_EQ(lower, (json{{"name", "LevelLowerRangeValue"},
-                           {"kind", 0},
+                           {"kind", "VARIABLE"},
                            {"validity", false},
                            {"label", "|en|SET LRV|de|MESSANFG SETZEN|fr|AJUST. DÉBUT ÉCH|it|VAL.MIN.LIVELLO"},
-                           {"classes", {1}},
+                           {"classes", classes({1})},
                            {"handling", kReadOnly},
                            {"unit", "|en|bar"},
                            {"type", floatType(".4f")}}));
@@ -422,12 +423,12 @@ TEST_F(Level, OutputCharacteristicsDifferOnlyInValidity) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 2}});
     json level = attrs("LevelCurrentOutputCharacteristics");
     EXPECT_EQ(level, (json{{"name", "LevelCurrentOutputCharacteristics"},
-                           {"kind", 0},
+                           {"kind", "VARIABLE"},
                            {"validity", true},
                            {"label", "|en|CURR. CHARACT.|de|KENNLINIE STROM|fr|CARACT.SORTIE Ma|it|CARATT. CORRENTE"},
-                           {"classes", {2}},
+                           {"classes", classes({2})},
                            {"handling", kReadOnly},
-                           {"type", {{"code", 4}, {"size", 1}, {"max_enum", 3}, {"entries", kCharacteristics}}}}));
+                           {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 3}, {"entries", kCharacteristics}}}}));
     json tank = attrs("TankContentCurrentCharacteristics");
     EXPECT_EQ(tank["validity"], false);
     tank["validity"] = true;
@@ -439,12 +440,12 @@ TEST_F(Level, AcceptVariablesOfferConfirmOrAbort) {
     configure(levelStandard({{"LevelType", 7}}));
     const json expected = {
         {"name", "AcceptLevelLowerRangeValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|GET LRV|de|MESSANFG NEHMEN|fr|VALIDE.DÉBUT ÉCH|it|CONFERM.INIZ.MIS"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kConfirm}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kConfirm}}},
     };
     EXPECT_EQ(attrs("AcceptLevelLowerRangeValue"), expected);
     json tankLower = attrs("AcceptTankContentLowerRangeValue");
@@ -463,18 +464,18 @@ TEST_F(Level, QuickSetupSelectorsAttributeSets) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 2}});
     json adjust = attrs("LevelAdjustModeEasy");
     EXPECT_EQ(adjust["label"], "|en|CALIBRATION MODE|de|ABGLEICHMODUS|fr|MODE ÉTALONNAGE|it|MODAL. TARATURA");
-    EXPECT_EQ(adjust["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kWetDry}}));
+    EXPECT_EQ(adjust["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kWetDry}}));
     EXPECT_EQ(adjust["actions"],
               json({{"post_write", {"post_write_LevelAdjustModeEasy", "GlobalBehavior_InvokeRefreshAfterReset"}}}));
     const json heightUnit = {
         {"name", "HeightUnitEasy"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|HEIGHT UNIT|de|EINHEIT HÖHE|fr|UNITÉ HAUTEUR|it|UNITA' ALTEZZA"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 5},
           {"entries", entries({{0, "|en|mm"}, {1, "|en|cm"}, {2, "|en|dm"}, {3, "|en|m"}, {4, "|en|ft"},
@@ -491,11 +492,11 @@ TEST_F(Level, QuickSetupSelectorsAttributeSets) {
     unlock();
     EXPECT_EQ(attrs("MeasuredActualLevelEasy"),
               (json{{"name", "MeasuredActualLevelEasy"},
-                    {"kind", 0},
+                    {"kind", "VARIABLE"},
                     {"validity", true},
                     {"label", "|en|MEASURED LEVEL|de|GEMES. FÜLLSTAND|fr|MEASURED LEVEL|it|MEASURED LEVEL|es|"
                               "MEASURED LEVEL"},
-                    {"classes", {2, 9}},
+                    {"classes", classes({2, 9})},
                     {"handling", kReadOnly},
                     {"type", floatType(".7f")}}));
 }
@@ -505,10 +506,10 @@ TEST_F(Level, QuickSetupValuesAttributeSets) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 2}, {"LevelAdjustModeEasy", 1}});
     EXPECT_EQ(attrs("LowLevelEasy"),
               (json{{"name", "LowLevelEasy"},
-                    {"kind", 0},
+                    {"kind", "VARIABLE"},
                     {"validity", true},
                     {"label", "|en|EMPTY CALIB.|de|ABGLEICH LEER|fr|ÉTALONNAGE VIDE|it|CALIB.DI VUOTO"},
-                    {"classes", {1}},
+                    {"classes", classes({1})},
                     {"handling", kReadWrite},
                     {"type", floatType(".4f")},
                     {"actions", {{"post_edit", {"method_refresh_MinOutCurrentEasy"}}}}}));
@@ -528,8 +529,8 @@ TEST_F(Level, QuickSetupValuesAttributeSets) {
         EXPECT_FALSE(j.contains("actions")) << name;
         EXPECT_FALSE(j.contains("unit")) << name;
     }
-    EXPECT_EQ(attrs("LevelOffsetEasy")["classes"], json({1, 9}));
-    EXPECT_EQ(attrs("MinOutCurrentEasy")["classes"], json({1}));
+    EXPECT_EQ(attrs("LevelOffsetEasy")["classes"], classes({1, 9}));
+    EXPECT_EQ(attrs("MinOutCurrentEasy")["classes"], classes({1}));
 }
 
 struct EasyPressureCase {

@@ -26,6 +26,8 @@ namespace {
 
 using plat::Variant;
 using qrvtest::entries;
+using qrvtest::classes;
+using qrvtest::typeName;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::operator+;
@@ -61,7 +63,7 @@ const json kEditModes = entries({{0, "|en|Manual|de|Manuell|fr|Manuel|it|Manuale
                                  {1, "|en|Semiautomatic|de|Halbautomatisch|fr|Semi-automatique|it|Semiautomatica"}});
 
 json arithmetic(int code, const json& display, const json& edit) {
-    return {{"code", code},
+    return {{"code", code}, {"name", typeName(code)},
             {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
             {"display_format", display},
             {"edit_format", edit},
@@ -120,13 +122,13 @@ TEST_F(Linearisation, PreEditWholeAttributeSet) {
     standard(1);
     const json expected = {
         {"name", "LinearizationTablePreEdit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|EDITOR TABLE|de|TABELLENEDITOR|fr|TABLE D´ÉDITION|it|EDITOR DI TABELL"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 2},
           {"entries",
@@ -145,7 +147,7 @@ TEST_F(Linearisation, SelectionPostViewAndModeTypes) {
     json selection = attrs("LinearizationTableSelection");
     EXPECT_EQ(selection["label"], "|en|TABLE SELECTION|de|TABELLENAUSWAHL|fr|SELECT. TABLE L.|it|TABELLA DI SELEZ");
     EXPECT_EQ(selection["type"],
-              (json{{"code", 4},
+              (json{{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 1},
                     {"entries",
@@ -163,8 +165,8 @@ TEST_F(Linearisation, SelectionPostViewAndModeTypes) {
 
     json mode = attrs("LinearisationTableMode");
     EXPECT_EQ(mode["label"], "|en|LIN. EDIT MODE|de|TAB.EINGABEMODUS|fr|MODE TABLEAU LIN|it|INSER. TABELLA");
-    EXPECT_EQ(mode["classes"], json({2}));
-    EXPECT_EQ(mode["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kEditModes}}));
+    EXPECT_EQ(mode["classes"], classes({2}));
+    EXPECT_EQ(mode["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kEditModes}}));
     // The host-side copy of the mode offers the same enumeration.
     EXPECT_EQ(attrs("LinMode")["type"], mode["type"]);
 }
@@ -173,12 +175,12 @@ TEST_F(Linearisation, TankDescriptionCopiesToTheHostAfterReadAndEdit) {
     standard(1, 0);
     const json expected = {
         {"name", "LevelTankDescription"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TANK DESCRIPTION|de|TANKBESCHREIBUNG|fr|DESCRIPTION CUVE|it|DESCR. SERBATOIO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 8}, {"size", 32}}},
+        {"type", {{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 32}}},
         {"actions",
          {{"post_edit", {"m_CopyDeviceToLocal_LevelTankDescription", "method_table_modified"}},
           {"post_read", {"m_CopyDeviceToLocal_LevelTankDescription"}}}},
@@ -343,10 +345,10 @@ TEST_F(Linearisation, XValueWholeAttributeSetWithThePressureUnit) {
     set("Pressure1Unit", 2);
     const json expected = {
         {"name", "LinearisationTableXValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|X-VAL:|de|X-WERT:|fr|VAL.X:|it|VAL.X:"},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "|en|bar"},
         {"type", arithmetic(0, ".3f", ".3f")},
@@ -360,10 +362,10 @@ TEST_F(Linearisation, YValueWholeAttributeSetWithTheTankContentUnit) {
     configure({{"MeasurandLinearized", 0}, {"VolumeUnit", 5}});
     const json expected = {
         {"name", "LinearisationTableYValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|Y-VAL:|de|Y-WERT:|fr|VAL.Y:|it|VAL.Y:"},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "|en|m³"},
         {"type", arithmetic(0, ".3f", ".3f")},
@@ -376,13 +378,13 @@ TEST_F(Linearisation, IndexOffersOneToThirtyTwoAsIntegersAndXYValuesIsAnEightCha
     standard(2);
     const json index = {
         {"name", "LinearisationTableIndex"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|LINE-NUMB:|de|ZEILEN-NR:|fr|N°LIGNE:|it|NR RIGA :"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 3},
+         {{"code", 3}, {"name", "UNSIGNED_INTEGER"},
           {"size", 1},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", "3u"},
@@ -395,12 +397,12 @@ TEST_F(Linearisation, IndexOffersOneToThirtyTwoAsIntegersAndXYValuesIsAnEightCha
 
     const json xy = {
         {"name", "LinearisationTableXYValues"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|-|de|-|fr|-|it|-"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 7}, {"size", 8}}},
+        {"type", {{"code", 7}, {"name", "ASCII"}, {"size", 8}}},
     };
     EXPECT_EQ(attrs("LinearisationTableXYValues"), xy);
 }
@@ -574,10 +576,10 @@ TEST_F(Linearisation, BuffersWholeAttributeSets) {
     configure({{"MeasurandCombined", 1}, {"HeightUnit", 4}, {"MassUnit", 3}});
     const json x = {
         {"name", "LinearisationTableXBuffer"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|ACTIV LIN.TAB.X|de|AKTIVE LIN.TAB.X|fr|TABLE L.ACT.X|it|ACTIV LIN.TAB.X"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "|en|m"},
         {"type", arithmetic(0, ".3f", ".3f")},
@@ -597,10 +599,10 @@ TEST_F(Linearisation, ReadOnlyXValueTakesTheMainLineFormat) {
     configure({{"MeasurandCombined", 0}, {"HeightUnit", 1}, {"DisplayMainlineFormat", 6}});
     const json expected = {
         {"name", "ReadOnlyLinearisationTableXValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|X-VAL:|de|X-WERT:|fr|VAL. X:|it|VALORE LIVELLO"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "|en|mm"},
         {"type", arithmetic(0, ".3f", ".7f")},
@@ -618,12 +620,12 @@ TEST_F(Linearisation, EachPointIsLabelledWithItsOwnNumberAndReadsNothing) {
     for (int k = 0; k < 32; ++k) {
         const json x = {
             {"name", xPoint(k)},
-            {"kind", 0},
+            {"kind", "VARIABLE"},
             {"validity", true},
             {"label", "X-Value " + std::to_string(k)},
-            {"classes", {12}},
+            {"classes", classes({12})},
             {"type",
-             {{"code", 0},
+             {{"code", 0}, {"name", "FLOAT"},
               {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
               {"display_format", "8.3f"},
               {"edit_format", "8.3f"},
@@ -634,10 +636,10 @@ TEST_F(Linearisation, EachPointIsLabelledWithItsOwnNumberAndReadsNothing) {
         EXPECT_EQ(attrs(xPoint(k)), x);
         json y = {
             {"name", yPoint(k)},
-            {"kind", 0},
+            {"kind", "VARIABLE"},
             {"validity", true},
             {"label", "Y-Value " + std::to_string(k)},
-            {"classes", {12}},
+            {"classes", classes({12})},
             {"type", arithmetic(0, "%G", "%G")},
         };
         y["type"]["min"] = typed("Long", -999999);
@@ -664,11 +666,11 @@ TEST_F(Linearisation, PointOrderOfCallsLabelAfterClassMaximumBeforeMinimum) {
 TEST_F(Linearisation, TransferIndexAndChangeCounter) {
     const json index = {
         {"name", "Lin2index"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"label", "VARIABLE_ARRAY_INDEX"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"type",
-         {{"code", 2},
+         {{"code", 2}, {"name", "INTEGER"},
           {"size", 2},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", "%G"},
@@ -685,13 +687,13 @@ TEST_F(Linearisation, TransferIndexAndChangeCounter) {
 
     const json counter = {
         {"name", "parLocalTableModified"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "Trigger table modified"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 2},
+         {{"code", 2}, {"name", "INTEGER"},
           {"size", 2},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", "%G"},
@@ -777,11 +779,11 @@ TEST_F(Linearisation, StatusCallbackOffersTheTwentyTwoTransferStates) {
     configure({{"OperatingMode", 0}});
     const json expected = {
         {"name", "StatusCallback_00"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", false},
         {"label", "Status Callback"},
-        {"classes", {12}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 21}, {"entries", entries(list)}}},
+        {"classes", classes({12})},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 21}, {"entries", entries(list)}}},
     };
     EXPECT_EQ(attrs("StatusCallback_00"), expected);
 }
@@ -887,9 +889,9 @@ TEST_F(Linearisation, ColumnDefinitionsWholeAttributeSets) {
     typeX["max"] = typed("Double", 11);
     const json x = {
         {"name", "LinTypeX_00"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"label", "X-Value"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type", typeX},
     };
@@ -902,9 +904,9 @@ TEST_F(Linearisation, ColumnDefinitionsWholeAttributeSets) {
     typeY["max"] = typed("Double", 99999.9);
     const json y = {
         {"name", "LinTypeY_00"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"label", "Y-Value"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type", typeY},
     };
@@ -923,7 +925,7 @@ TEST_F(Linearisation, ColumnDefinitionsWholeAttributeSets) {
 TEST_F(Linearisation, EditorEnumerationsWithoutLabel) {
     const std::map<std::string, json> expected = {
         {"LinTankList_00",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 9},
           {"entries", entries({{5, "HydrostaticCircularModules"},
@@ -932,21 +934,21 @@ TEST_F(Linearisation, EditorEnumerationsWithoutLabel) {
                                {8, "HydrostaticRectangularModules"},
                                {9, "HydrostaticSphere"}})}}},
         {"TableDisplayType",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 2},
           {"entries", entries({{0, "Undefined"}, {1, "Standard"}, {2, "DipTable"}})}}},
         {"DifferentialUnitMap",
-         {{"code", 4}, {"size", 1}, {"max_enum", 45}, {"entries", entries({{45, "mm"}, {44, "in"}})}}},
-        {"LinMode", {{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kEditModes}}},
+         {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 45}, {"entries", entries({{45, "mm"}, {44, "in"}})}}},
+        {"LinMode", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kEditModes}}},
         {"LinTable",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 1},
           {"entries",
            entries({{0, "LinTable"}, {1, "|en|level|de|Füllstand|es|nivel|it|livello|nl|niveau|fr|Niveau"}})}}},
         {"LinTankIDCharset",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 2},
           {"entries", entries({{0, "CHAR_HART"}, {1, "CHAR_ISO_8859_1"}, {2, "CHAR_UNPACKEDASCII"}})}}},
@@ -955,7 +957,7 @@ TEST_F(Linearisation, EditorEnumerationsWithoutLabel) {
     for (const auto& [name, type] : expected) {
         json t = type;
         if (name == "LinTankIDLength") t["size"] = 1;
-        const json want = {{"name", name}, {"kind", 0}, {"classes", {12}}, {"type", t}};
+        const json want = {{"name", name}, {"kind", "VARIABLE"}, {"classes", classes({12})}, {"type", t}};
         EXPECT_EQ(attrs(name), want) << name;
         EXPECT_TRUE(request(name).reads.empty()) << name;
     }
@@ -968,7 +970,7 @@ TEST_F(Linearisation, EditorIntegersAndTheHostSideTankDescription) {
     auto integerVariable = [](const std::string& name, const std::string& label) {
         json type = arithmetic(2, "%G", "%G");
         type["size"] = 1;
-        return json{{"name", name}, {"kind", 0}, {"label", label}, {"classes", {12}}, {"type", type}};
+        return json{{"name", name}, {"kind", "VARIABLE"}, {"label", label}, {"classes", classes({12})}, {"type", type}};
     };
     EXPECT_EQ(attrs("ProgressCallback_00"), integerVariable("ProgressCallback_00", "Progress Callback"));
     EXPECT_EQ(attrs("KyrDeviceChannel1"),
@@ -986,12 +988,12 @@ TEST_F(Linearisation, EditorIntegersAndTheHostSideTankDescription) {
 
     const json local = {
         {"name", "LevelTankDescription_LOCAL"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TANK DESCRIPTION|de|TANKBESCHREIBUNG|fr|DESCRIPTION CUVE|it|DESCR. SERBATOIO"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
-        {"type", {{"code", 8}, {"size", 32}}},
+        {"type", {{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 32}}},
         {"actions", {{"post_edit", {"m_CopyLocalToDevice_LevelTankDescription"}}}},
     };
     set("SilLockStatus_DIAG", 1);

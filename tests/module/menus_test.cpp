@@ -47,15 +47,15 @@ std::string compact(const json& menu) {
         if (ref.is_null()) {
             out += '~';
         } else {
-            const int kind = ref["kind"].get<int>();
-            if (kind == host::ItemKind::MENU) out += '@';
-            else if (kind == host::ItemKind::METHOD) out += '#';
-            else if (kind != host::ItemKind::VARIABLE) out += "<" + std::to_string(kind) + ">";
+            const json& kind = ref["kind"];
+            if (kind == "MENU") out += '@';
+            else if (kind == "METHOD") out += '#';
+            else if (kind != "VARIABLE") out += "<" + kind.dump() + ">";
             out += ref["name"].get<std::string>();
         }
         for (const auto& q : e["qualifiers"]) {
-            if (q == "DISPLAY_VALUE") out += '*';
-            else if (q == "READ_ONLY") out += '!';
+            if (q == json{{"code", host::MenuItemQualifier::DISPLAY_VALUE}, {"name", "DISPLAY_VALUE"}}) out += '*';
+            else if (q == json{{"code", host::MenuItemQualifier::READ_ONLY}, {"name", "READ_ONLY"}}) out += '!';
             else out += "<" + q.dump() + ">";
         }
     }
@@ -1070,7 +1070,7 @@ TEST_F(Menus, MemberOfAnotherKindOrMissingIsReportedOnce) {
     EXPECT_EQ(messages(j), (Names{"device/zrn52.ddl:19471, 28: reference evaluates to Nothing",
                                   "device/zrn52.ddl:19472, 28: reference evaluates to Nothing"}));
     EXPECT_EQ(j["items"][3]["ref"], nullptr);
-    EXPECT_EQ(j["items"][3]["qualifiers"], json::array({"DISPLAY_VALUE", "READ_ONLY"}));
+    EXPECT_EQ(j["items"][3]["qualifiers"], (json{{{"code", 0}, {"name", "DISPLAY_VALUE"}}, {{"code", 1}, {"name", "READ_ONLY"}}}));
 }
 
 TEST_F(Menus, MemberNamingAMenuOrMethodIsAccepted) {

@@ -511,7 +511,7 @@ TEST_F(MethodContext, SendCommandCarriesStagedValuesToTheTransmitterAndRepliesUp
     EXPECT_EQ(host_->value("polling_address"), Variant::long_(5)) << "the reply updated the host";
     EXPECT_EQ(host_->value("response_code"), Variant::long_(0));
     ASSERT_EQ(r.calls.size(), 2u);
-    EXPECT_EQ(r.calls[1].reply["response_code"], 0);
+    EXPECT_EQ(r.calls[1].reply["response_code"]["code"], 0);
     bool listed = false;
     for (const auto& [name, v] : r.values) listed = listed || (name == "polling_address" && v == Variant::long_(5));
     EXPECT_TRUE(listed) << "a reply value is a committed change of the run";
@@ -592,7 +592,8 @@ TEST_F(MethodContext, UnitRowsAreRecordedFromTheSecondInterface) {
     EXPECT_DOUBLE_EQ(r.units[0].factor, 100000.0);
     EXPECT_EQ(r.units[0].text, "|en|Pa|de|Pa");
     auto j = refhost::methodRunJson(r);
-    EXPECT_EQ(j["kind"], "method-run");
+    EXPECT_EQ(j["record"], "method-run");
+    EXPECT_FALSE(j.contains("kind")) << "\"kind\" names item kinds only";
     EXPECT_EQ(j["units"][0]["code"], 1130);
     EXPECT_EQ(j["calls"][0]["builtin"], "AddUnit");
 }

@@ -289,10 +289,11 @@ TEST_F(Methods, EveryMethodCarriesItsLabelHelpAndClassFlag) {
     for (const Expected& m : kMethods) {
         SCOPED_TRACE(m.name);
         RequestRecord r = request(m.name, refhost::Operation::Attributes, true);
-        json expected = {{"name", m.name}, {"kind", "method"}};
+        json expected = {{"name", m.name}, {"kind", "METHOD"}};
         if (m.label) expected["label"] = *m.label;
         if (m.help) expected["help"] = *m.help;
-        if (m.classFlag != kNoClass) expected["classes"] = json::array({m.classFlag});
+        // Method class flags have no names in the host's code sets.
+        if (m.classFlag != kNoClass) expected["classes"] = json::array({{{"code", m.classFlag}, {"name", nullptr}}});
         json got = host().itemJson(m.name);
         // The validity of a conditional method depends on its inputs (tested below);
         // the other methods never set one.
@@ -357,7 +358,7 @@ TEST_F(Methods, AMethodWithoutClassFlagSetsOnlyItsTexts) {
     // A method with nothing to set leaves its object untouched.
     r = request("post_edit_OperatingMode", refhost::Operation::Attributes, true);
     EXPECT_TRUE(r.calls.empty());
-    EXPECT_EQ(host().itemJson("post_edit_OperatingMode"), (json{{"name", "post_edit_OperatingMode"}, {"kind", "method"}}));
+    EXPECT_EQ(host().itemJson("post_edit_OperatingMode"), (json{{"name", "post_edit_OperatingMode"}, {"kind", "METHOD"}}));
 }
 
 TEST_F(Methods, RepeatedRequestsSetTheSameFlagAgain) {
@@ -365,7 +366,7 @@ TEST_F(Methods, RepeatedRequestsSetTheSameFlagAgain) {
     RequestRecord first = request("__QRV__ResetCCFMethod", refhost::Operation::Attributes, true);
     RequestRecord second = request("__QRV__ResetCCFMethod", refhost::Operation::Attributes, true);
     EXPECT_EQ(first.calls, second.calls);
-    EXPECT_EQ(host().itemJson("__QRV__ResetCCFMethod")["classes"], json::array({9}));
+    EXPECT_EQ(host().itemJson("__QRV__ResetCCFMethod")["classes"], json::array({{{"code", 9}, {"name", nullptr}}}));
 }
 
 // ================================================================ validity without expression

@@ -27,6 +27,8 @@ using plat::Variant;
 using qrvtest::entries;
 using qrvtest::floatType;
 using qrvtest::handling;
+using qrvtest::classes;
+using qrvtest::typeName;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::typed;
@@ -129,13 +131,13 @@ TEST_F(Output, AlwaysValidVariablesReadNothingForTheirValidity) {
 TEST_F(Output, OperatingModeWholeAttributeSet) {
     const json expected = {
         {"name", "OperatingMode"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|MEASURING MODE|de|BETRIEBSART|fr|TYPE DE MESURE|it|MODO OPERATIVO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 1},
           {"entries", entries({{0, "|en|Pressure|de|Druck|fr|Pression|it|Pressione"},
@@ -154,13 +156,13 @@ TEST_F(Output, FlowModeAndConfigurationChangeBits) {
     set("OperatingMode", 2);
     const json flowMode = {
         {"name", "FlowMode"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|LINEAR/SQROOT|de|LINEAR/RADIZ.|fr|LINEAIRE/RACINE|it|LINEARE/RADICE"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 1},
           {"entries",
@@ -170,13 +172,13 @@ TEST_F(Output, FlowModeAndConfigurationChangeBits) {
     EXPECT_EQ(attrs("FlowMode"), flowMode);
     const json bits = {
         {"name", "ConfigurationChangeBits"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CONFIG. BITS|de|KONFIG. BITS|fr|CONFIG. BITS|it|CONFIG. BITS"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 3},
+         {{"code", 3}, {"name", "UNSIGNED_INTEGER"},
           {"size", 1},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", "3u"},
@@ -193,10 +195,10 @@ TEST_F(Output, RangeValuesAndSpan) {
     set("FlowMode", 1);
     const json flowUrv = {
         {"name", "FlowUpperRangeValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SET URV|de|MESSENDE SETZEN|fr|AJUSTEM. FIN ÉCH|it|IMPOST. FINE M."},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", handling(true, true)},
         {"type", floatType(".4f")},
     };
@@ -218,14 +220,14 @@ TEST_F(Output, RangeValuesAndSpan) {
         SCOPED_TRACE(r.name);
         json j = attrs(r.name);
         EXPECT_EQ(j["label"], r.label);
-        EXPECT_EQ(j["classes"], json({1}));
+        EXPECT_EQ(j["classes"], classes({1}));
         EXPECT_EQ(j["type"], floatType(r.format));
         EXPECT_FALSE(j.contains("unit"));
     }
     EXPECT_EQ(attrs("AcceptPressureUpperRangeValue")["label"],
               "|en|GET URV|de|MESSENDE NEHMEN|fr|VALIDER FIN ÉCH.|it|IMPOST. FINE MIS");
     EXPECT_EQ(attrs("AcceptPressureLowerRangeValue")["type"],
-              (json{{"code", 4},
+              (json{{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 1},
                     {"entries", entries({{0, "|en|Abort|de|Abbrechen|fr|Interrompre|it|Interrompi"},
@@ -233,10 +235,10 @@ TEST_F(Output, RangeValuesAndSpan) {
 
     const json minSpan = {
         {"name", "MinSpan"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|MINIMUM SPAN|de|MINIMALE SPANNE|fr|ÉTENDUE MINIMUM|it|SPAN MINIMO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, false)},
         {"type", floatType(".7f")},
     };
@@ -248,13 +250,13 @@ TEST_F(Output, RangeValuesAndSpan) {
     set("SWLock", kServiceCode);
     const json turnDown = {
         {"name", "MaxTurnDown"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|MAX. TURNDOWN|de|MAX. TURNDOWN|fr|RANGEABILITE MAX|it|MAX. TURNDOWN"},
-        {"classes", {2, 11}},
+        {"classes", classes({2, 11})},
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".1f"},
           {"edit_format", ".1f"},
@@ -273,7 +275,7 @@ TEST_F(Output, ActualSpanFollowsTheMainLineFormat) {
         EXPECT_EQ(r.reads, Names{"DisplayMainlineFormat"});
         json j = host().itemJson("ActualPressureSpan");
         EXPECT_EQ(j["label"], "|en|ACTUAL SPAN|de|AKTUELLE SPANNE|fr|ACTUAL SPAN|it|ACTUAL SPAN");
-        EXPECT_EQ(j["classes"], json({2, 9}));
+        EXPECT_EQ(j["classes"], classes({2, 9}));
         EXPECT_EQ(j["type"]["display_format"], format);
         EXPECT_EQ(j["type"]["edit_format"], ".7f");
     }
@@ -286,12 +288,12 @@ TEST_F(Output, CharacteristicsInversionAndTableControls) {
                                          {3, "|en|Bi-linear invers|de|Bi-linear invers|fr|Bi-linéare inversé|it|Bi-linear inversa"}});
     const json expected = {
         {"name", "PressureCurrentOutputCharacteristics"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CURR. CHARACT.|de|KENNLINIE STROM|fr|CARACT.SORTIE Ma|it|CARATT. CORRENTE"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, true)},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 3}, {"entries", characteristic}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 3}, {"entries", characteristic}}},
     };
     EXPECT_EQ(attrs("PressureCurrentOutputCharacteristics"), expected);
     EXPECT_EQ(attrs("FlowCurrentOutputCharacteristics")["label"], expected["label"]);
@@ -302,21 +304,21 @@ TEST_F(Output, CharacteristicsInversionAndTableControls) {
     const json noYes = entries({{0, "|en|No|de|Nein|fr|Non|it|No"}, {1, "|en|Yes|de|Ja|fr|Oui|it|Si"}});
     json inversion = attrs("Pressure1InputInversion");
     EXPECT_EQ(inversion["label"], "|en|INP.PRESS INVERS|de|DRUCK INVERT.|fr|INVERS. PRESSION|it|INVERS.PRESSIONE");
-    EXPECT_EQ(inversion["classes"], json({2, 11}));
-    EXPECT_EQ(inversion["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", noYes}}));
+    EXPECT_EQ(inversion["classes"], classes({2, 11}));
+    EXPECT_EQ(inversion["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", noYes}}));
 
     configure({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2}, {"LinearizationTableSelection", 1},
                {"SWLock", 0}});
     const json postEdit = {
         {"name", "LinearizationTablePostEdit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TABLE EDITOR|de|TABELLENEDITOR|fr|ÉDITEUR TABLE|it|EDITOR DI TABELL"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         // No lock rule: the editor steps are always accepted.
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 5},
           {"entries", entries({{0, "|en|Next Point|de|Nächster Punkt|fr|Point suivant|it|Linea successiva"},
@@ -331,12 +333,12 @@ TEST_F(Output, CharacteristicsInversionAndTableControls) {
     EXPECT_EQ(attrs("LinearizationTablePostEdit"), postEdit);
     const json validate = {
         {"name", "ValidateLinearisationTable"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|TABLE ACTIVATE|de|TAB. AKTIVIEREN|fr|ACTIVER TABLE|it|ATTIVA TABELLA"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", handling(true, false)},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", noYes}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", noYes}}},
         {"actions", {{"pre_edit", {"read_ValidateLinearisationTable"}}}},
     };
     EXPECT_EQ(attrs("ValidateLinearisationTable"), validate);
@@ -345,14 +347,14 @@ TEST_F(Output, CharacteristicsInversionAndTableControls) {
 TEST_F(Output, CurrentOutputVariables) {
     const json maxAlarm = {
         {"name", "MaxAlarmCurrent"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SET MAX. ALARM|de|MAX. ALARMSTROM|fr|VALIDER mA MAXI|it|IMP. ALLARME MAX"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, true)},
         {"unit", "mA"},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".3f"},
           {"edit_format", ".3f"},
@@ -372,12 +374,12 @@ TEST_F(Output, CurrentOutputVariables) {
               entries({{0, "|en|Off|de|Aus|fr|Arrêt|it|Off"}, {1, "|en|On|de|An|fr|Marche|it|On"}}));
     const json currentUnit = {
         {"name", "CurrentUnit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CURRENT UNIT|de|STROM EINHEIT|fr|CURRENT UNIT|it|CURRENT UNIT"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, false)},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|mA"}})}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|mA"}})}}},
     };
     EXPECT_EQ(attrs("CurrentUnit"), currentUnit);
     struct Value {
@@ -389,7 +391,7 @@ TEST_F(Output, CurrentOutputVariables) {
                            Value{"CurrentNormalisedValue", ".2f", "mA"}}) {
         SCOPED_TRACE(v.name);
         json j = attrs(v.name);
-        EXPECT_EQ(j["classes"], json({2, 9}));
+        EXPECT_EQ(j["classes"], classes({2, 9}));
         EXPECT_EQ(j["type"], floatType(v.format));
         EXPECT_EQ(j["unit"], v.unit);
     }
@@ -399,14 +401,14 @@ TEST_F(Output, CurrentTrimVariables) {
     set("SWLock", kServiceCode);
     const json lowOffset = {
         {"name", "LowCalOffsetCurrent"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|OFFSET 4mA TRIM|de|OFFSET 4mA TRIM|fr|OFFSET 4mA P.|it|AGGIU.OFFSET 4mA"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", handling(true, true)},
         {"unit", "mA"},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", ".3f"},
           {"edit_format", ".3f"},
@@ -422,7 +424,7 @@ TEST_F(Output, CurrentTrimVariables) {
 
     json low = attrs("LowCalWrittenCurrent");
     EXPECT_EQ(low["label"], "|en|CURR. TRIM  4mA|de|STROM TRIMM 4mA|fr|AJUSTEMENT 4mA|it|AGGIU.CORR. 4mA");
-    EXPECT_EQ(low["classes"], json({1}));
+    EXPECT_EQ(low["classes"], classes({1}));
     EXPECT_EQ(low["type"], floatType(".3f"));
     EXPECT_EQ(low["unit"], "mA");
     EXPECT_EQ(attrs("HighCalWrittenCurrent")["label"],
@@ -433,10 +435,10 @@ TEST_F(Output, CurrentTrimVariables) {
         SCOPED_TRACE(name);
         const json expected = {
             {"name", name},
-            {"kind", 0},
+            {"kind", "VARIABLE"},
             {"validity", true},
             {"label", n == 0 ? "|en|-|de|STROM KAL.|fr|-|it|-" : "|en|-|de|KALI. STROM|fr|-|it|-"},
-            {"classes", {2}},
+            {"classes", classes({2})},
             {"handling", handling(true, false)},
             {"unit", "mA"},
             {"type", floatType(".1f")},
@@ -448,13 +450,13 @@ TEST_F(Output, CurrentTrimVariables) {
 TEST_F(Output, HartSettings) {
     const json pollingAddress = {
         {"name", "PollingAddress"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|BUS ADDRESS|de|BUSADRESSE|fr|ADRESSE BUS|it|INDIRIZZO BUS"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", handling(true, true)},
         {"type",
-         {{"code", 3},
+         {{"code", 3}, {"name", "UNSIGNED_INTEGER"},
           {"size", 1},
           {"scaling_factor", typed("Integer", 1)},
           {"display_format", "3u"},
@@ -495,14 +497,14 @@ TEST_F(Output, HartSettings) {
     for (const Text& t : texts) {
         SCOPED_TRACE(t.name);
         const json expected = {
-            {"name", t.name},         {"kind", 0},          {"validity", true},
-            {"label", t.label},       {"classes", {2}},     {"handling", handling(true, true)},
-            {"type", {{"code", t.code}, {"size", t.size}}},
+            {"name", t.name},         {"kind", "VARIABLE"},          {"validity", true},
+            {"label", t.label},       {"classes", classes({2})},     {"handling", handling(true, true)},
+            {"type", {{"code", t.code}, {"name", typeName(t.code)}, {"size", t.size}}},
         };
         EXPECT_EQ(attrs(t.name), expected);
     }
     EXPECT_EQ(attrs("BurstMode")["type"],
-              (json{{"code", 4},
+              (json{{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 1},
                     {"entries", entries({{0, "|en|Off|de|Aus|fr|Arrêt|it|Off"}, {1, "|en|On|de|An|fr|Marche|it|On"}})}}));

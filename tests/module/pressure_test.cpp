@@ -27,6 +27,7 @@ using plat::Variant;
 using qrvtest::entries;
 using qrvtest::floatType;
 using qrvtest::handling;
+using qrvtest::classes;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::operator+;
@@ -185,10 +186,10 @@ TEST_F(Pressure, MeasuredPressureWholeAttributeSet) {
     set("DisplayMainlineFormat", 4);
     const json expected = {
         {"name", "Pressure1AfterDamping"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", kPressureLabel},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", kRead},
         {"type", floatType(".4f", ".7f")},
     };
@@ -226,10 +227,10 @@ TEST_F(Pressure, MeasuredPressuresFollowTheMainLineFormat) {
 TEST_F(Pressure, DampingWholeAttributeSetWithIntegerLimitsAndThePreEditAction) {
     const json expected = {
         {"name", "ActivePressure1Damping"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", kDampingLabel},
-        {"classes", {8, 9}},
+        {"classes", classes({8, 9})},
         {"handling", kReadWrite},
         {"unit", "s"},
         {"type",
@@ -240,7 +241,7 @@ TEST_F(Pressure, DampingWholeAttributeSetWithIntegerLimitsAndThePreEditAction) {
 
     json second = expected;
     second["name"] = "Pressure1Damping";
-    second["classes"] = {2, 9};
+    second["classes"] = classes({2, 9});
     second.erase("actions");
     EXPECT_EQ(attrs("Pressure1Damping"), second);
 
@@ -256,7 +257,7 @@ TEST_F(Pressure, PressureUnitOffersItsTableAndEntryZeroIsNeverTheCustomerText) {
     set("Pressure1Unit", 0);
     json j = attrs("Pressure1Unit");
     EXPECT_EQ(j["label"], "|en|PRESS. ENG. UNIT|de|EINHEIT DRUCK|fr|UNITÉ PRESSION|it|UNITÀ PRESSIONE");
-    EXPECT_EQ(j["classes"], json({2}));
+    EXPECT_EQ(j["classes"], classes({2}));
     EXPECT_EQ(j["handling"], kReadWrite);
     EXPECT_EQ(j["type"]["code"], 4);
     EXPECT_EQ(j["type"]["size"], 1);
@@ -282,20 +283,20 @@ TEST_F(Pressure, SensorTrimPointWholeAttributeSet) {
     set("PrintActivate", 1);
     const json written = {
         {"name", "Pressure1LowerCalWritten"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|LOW SENSOR TRIM|de|LOW SENSOR TRIM|fr|ÉTALONN.CELL.0%|it|AGGIU. 0% CELLA"},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", kReadWrite},
         {"type", floatType(".7f", ".7f")},
     };
     EXPECT_EQ(attrs("Pressure1LowerCalWritten"), written);
     const json measured = {
         {"name", "Pressure1UpperCalMeasured"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|HI TRIM MEASURED|de|HI TRIM MESSWERT|fr|MESURE CAL.HAUTE|it|AGGI.VALORE 100%"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", kRead},
         {"type", floatType(".7f", ".7f")},
     };
@@ -305,13 +306,13 @@ TEST_F(Pressure, SensorTrimPointWholeAttributeSet) {
 TEST_F(Pressure, ZeroAdjustmentInstallsTheConfirmTableOnTheHeldType) {
     const json expected = {
         {"name", "Pressure1AcceptZeroInstallOffset"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|POS.ZERO ADJUST|de|LAGEKORREKTUR|fr|CORRECT.POSITION|it|IMP.ZERO POSIZ."},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadWrite},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 1},
           {"entries", entries({{0, "|en|Abort|de|Abbrechen|fr|Interrompre|it|Interrompi"},
@@ -333,7 +334,7 @@ TEST_F(Pressure, UserLimitsAndSimulationValueFormats) {
     for (const auto& [name, cls, format] : cases) {
         json j = attrs(name);
         EXPECT_EQ(j["validity"], true) << name;
-        EXPECT_EQ(j["classes"], json({cls})) << name;
+        EXPECT_EQ(j["classes"], classes({cls})) << name;
         EXPECT_EQ(j["handling"], kReadWrite) << name;
         EXPECT_EQ(j["type"], floatType(format, format)) << name;
         EXPECT_FALSE(j.contains("unit")) << name;
@@ -347,10 +348,10 @@ TEST_F(Pressure, PeakHoldStepWholeAttributeSetAndGroupOrder) {
     configure({{"SWLock", code(kServiceCode)}});
     const json expected = {
         {"name", "PeakHoldIncrementFaktor"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|P PEAKHOLD.STEP|de|P SCHLPZ.SCHRITT|fr|RESOL. ENREG. P.|it|CONT.PICCHI P."},
-        {"classes", {2, 11}},
+        {"classes", classes({2, 11})},
         {"handling", kReadWrite},
         {"unit", "FS"},
         {"type", floatType(".3f", ".3f", typed("Double", 0.001), typed("Integer", 1))},
@@ -378,20 +379,20 @@ TEST_F(Pressure, PeakHoldValuesCountersAndSelectors) {
 
     json min = attrs("Pressure1MinResetable");
     EXPECT_EQ(min["label"], "|en|MIN. MEAS.PRESS.|de|MINIMALER DRUCK|fr|PRESSION  MINI|it|PRESS.  MINIMA");
-    EXPECT_EQ(min["classes"], json({2, 9}));
+    EXPECT_EQ(min["classes"], classes({2, 9}));
     EXPECT_EQ(min["handling"], kRead);
     EXPECT_EQ(min["type"], floatType(".7f", ".7f"));
     EXPECT_EQ(attrs("Temperature3Max")["type"], floatType(".1f", ".1f"));
     EXPECT_EQ(attrs("Temperature3Max")["label"], "|en|PCB MAX. TEMP.|de|MAX  EL. TEMP|fr|Tmax ÉLECTRONIQ|it|EL. MAX TEMP");
 
-    const json counterType = {{"code", 3}, {"size", 2}, {"scaling_factor", typed("Integer", 1)},
+    const json counterType = {{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 2}, {"scaling_factor", typed("Integer", 1)},
                               {"display_format", "5u"}, {"edit_format", "%G"}, {"arithmetic_option", 0}};
     for (const char* name : {"ResetableUnderPressure1Counter", "ResetableOverPressure1Counter",
                              "ResetableUnderTemperature1Counter", "ResetableOverTemperature1Counter",
                              "UnderTemperature3Counter", "OverTemperature3Counter"}) {
         json j = attrs(name);
         EXPECT_EQ(j["type"], counterType) << name;
-        EXPECT_EQ(j["classes"], json({2, 9})) << name;
+        EXPECT_EQ(j["classes"], classes({2, 9})) << name;
         EXPECT_EQ(j["handling"], kRead) << name;
     }
     EXPECT_EQ(attrs("ResetableUnderPressure1Counter")["label"],
@@ -399,7 +400,7 @@ TEST_F(Pressure, PeakHoldValuesCountersAndSelectors) {
 
     json tendency = attrs("Tendency");
     EXPECT_EQ(tendency["handling"], kRead);
-    EXPECT_EQ(tendency["type"], (json{{"code", 4},
+    EXPECT_EQ(tendency["type"], (json{{"code", 4}, {"name", "ENUMERATED"},
                                       {"size", 1},
                                       {"max_enum", 2},
                                       {"entries", entries({{0, "|en|Constant|de|Konstant|fr|Constant|it|Costante"},
@@ -419,8 +420,8 @@ TEST_F(Pressure, TemperaturesAndSensorLimitsAnswerTheSameInEveryState) {
         EXPECT_EQ(first[name]["type"], floatType(format, format)) << name;
         EXPECT_EQ(first[name]["handling"], kRead) << name;
     }
-    EXPECT_EQ(first["MeasuredTemperature1"]["classes"], json({2, 9}));
-    EXPECT_EQ(first["SensorMinAbsoluteLimit"]["classes"], json({2}));
+    EXPECT_EQ(first["MeasuredTemperature1"]["classes"], classes({2, 9}));
+    EXPECT_EQ(first["SensorMinAbsoluteLimit"]["classes"], classes({2}));
     EXPECT_EQ(first["Temperature3Precision"]["label"], "|en|-|de|TRANS.ELEK.TEMP.|fr|-|it|-");
     // Locked, in an unknown mode, the service code: nothing changes and nothing is read.
     configure({{"SilLockStatus_DIAG", Variant::integer(1)}, {"OperatingMode", Variant::integer(5)},
@@ -451,18 +452,18 @@ TEST_F(Pressure, SensorIdentificationAttributes) {
     EXPECT_EQ(attrs("SensorTechnology")["type"]["max_enum"], 3);
 
     json revision = attrs("SensorHardwareRevision");
-    EXPECT_EQ(revision["type"], (json{{"code", 3}, {"size", 1}, {"scaling_factor", typed("Integer", 1)},
+    EXPECT_EQ(revision["type"], (json{{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 1}, {"scaling_factor", typed("Integer", 1)},
                                       {"display_format", "3u"}, {"edit_format", "%G"}, {"arithmetic_option", 0},
                                       {"min", typed("Integer", 0)}, {"max", typed("Integer", 255)}}));
     json quality = attrs("PelliardPspSignalQuality");
-    EXPECT_EQ(quality["classes"], json({2, 9}));
+    EXPECT_EQ(quality["classes"], classes({2, 9}));
     EXPECT_EQ(quality["type"]["max"], typed("Integer", 100));
 
     json serial = attrs("SensorSerialNumber");
     EXPECT_EQ(serial["label"], "|en|SENSOR SER. No.|de|SERIENNR SENSOR|fr|N° SÉRIE CELLULE|it|N. SERIE SENS.");
-    EXPECT_EQ(serial["type"], (json{{"code", 8}, {"size", 16}}));
-    EXPECT_EQ(attrs("DeviceOrderCode")["type"], (json{{"code", 8}, {"size", 32}}));
-    EXPECT_EQ(attrs("DeviceSerialNumber")["classes"], json({2, 11}));
+    EXPECT_EQ(serial["type"], (json{{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 16}}));
+    EXPECT_EQ(attrs("DeviceOrderCode")["type"], (json{{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 32}}));
+    EXPECT_EQ(attrs("DeviceSerialNumber")["classes"], classes({2, 11}));
 }
 
 TEST_F(Pressure, NumberOfSensorChangesSetsItsClassFlagsInItsOwnOrder) {
@@ -495,7 +496,7 @@ TEST_F(Pressure, ProcessConnectionVariables) {
     for (const auto& [name, max] : largest) {
         json j = attrs(name);
         EXPECT_EQ(j["validity"], true) << name;
-        EXPECT_EQ(j["classes"], json({2})) << name;
+        EXPECT_EQ(j["classes"], classes({2})) << name;
         EXPECT_EQ(j["handling"], kReadWrite) << name;
         EXPECT_EQ(j["type"]["code"], 4) << name;
         EXPECT_EQ(j["type"]["size"], 1) << name;

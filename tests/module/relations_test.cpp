@@ -593,7 +593,7 @@ const std::map<std::string, std::string> kUnitCodeOf = {
 Names variableNames(const json& refs) {
     Names out;
     for (const auto& r : refs) {
-        EXPECT_EQ(r.at("kind"), host::ItemKind::VARIABLE) << r.dump();
+        EXPECT_EQ(r.at("kind"), "VARIABLE") << r.dump();
         out.push_back(r.at("name").get<std::string>());
     }
     return out;
@@ -705,7 +705,7 @@ TEST_P(RefreshLists, HoldTheDeclaredVariablesInOrder) {
         EXPECT_TRUE(r.reads.empty());
         EXPECT_TRUE(r.messages.empty());
         const json j = h.itemJson(c.name);
-        EXPECT_EQ(j.at("kind"), "refresh");
+        EXPECT_EQ(j.at("kind"), "REFRESH");
         EXPECT_EQ(variableNames(j.at("refresh_items")), c.refresh);
         EXPECT_EQ(variableNames(j.at("trigger_items")), c.trigger);
     }
@@ -778,8 +778,8 @@ TEST_P(UnitLists, HoldTheUnitVariableAndTheDependents) {
         EXPECT_EQ(r.reads, code == kUnitCodeOf.end() ? Names{} : Names{code->second});
         EXPECT_TRUE(r.messages.empty());
         const json j = h.itemJson(c.name);
-        EXPECT_EQ(j.at("kind"), "unit");
-        EXPECT_EQ(j.at("unit_variable"), (json{{"name", c.unitVariable}, {"kind", host::ItemKind::VARIABLE}}));
+        EXPECT_EQ(j.at("kind"), "UNIT");
+        EXPECT_EQ(j.at("unit_variable"), (json{{"name", c.unitVariable}, {"kind", "VARIABLE"}}));
         EXPECT_EQ(variableNames(j.at("dependents")), c.dependents);
     }
 }

@@ -33,6 +33,8 @@ namespace {
 
 using plat::Variant;
 using qrvtest::entries;
+using qrvtest::classes;
+using qrvtest::typeName;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::operator+;
@@ -192,13 +194,13 @@ TEST_F(Safety, SilLockMakesItsHostCallsInTheAttributeOrder) {
 
     const json expected = {
         {"name", "SilLock"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SAFETY LOCK|de|SICH.VERRIEGEL.|fr|VERROU SURETE|it|BLOCCO SICUR."},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 1},
           {"entries", entries({{0, "|en|Lock|de|Verriegeln|fr|Verrouiller|it|Bloccato"},
@@ -211,12 +213,12 @@ TEST_F(Safety, SilLockMakesItsHostCallsInTheAttributeOrder) {
 TEST_F(Safety, SilPasswordEndLocalWholeAttributeSet) {
     const json expected = {
         {"name", "SilPasswordEnd_LOCAL"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", false},
         {"label", "|en|CONF. PASSWORD|de|BEST. PASSWORT|fr|CONF. CODE ACCES|it|CONF. PASSWORD"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
-        {"type", defaultBlockWith({{"code", 3},
+        {"type", defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"},
                                    {"size", 2},
                                    {"display_format", "5u"},
                                    {"min", typed("Integer", 0)},
@@ -234,7 +236,7 @@ TEST_F(Safety, SilPasswordStartLocalIsAlwaysValidWithItsOwnAction) {
     json j = attrs("SilPasswordStart_LOCAL");
     EXPECT_EQ(j["validity"], true);
     EXPECT_EQ(j["label"], "|en|SAFETY PASSWORD|de|SICHERH.PASSWORT|fr|CODE ACC. SURETE|it|ACCESSO SICUR.");
-    EXPECT_EQ(j["classes"], json({12}));
+    EXPECT_EQ(j["classes"], classes({12}));
     EXPECT_EQ(j["type"], attrs("SilPasswordStart")["type"]);
     EXPECT_EQ(j["actions"], json({{"post_edit", {"write_SilPasswordStart"}}}));
     EXPECT_FALSE(attrs("SilPasswordStart").contains("actions"));
@@ -243,11 +245,11 @@ TEST_F(Safety, SilPasswordStartLocalIsAlwaysValidWithItsOwnAction) {
 
 TEST_F(Safety, EveryConfirmationHasTheSameAttributesButItsValidity) {
     set("OperatingMode", 2);
-    const json expectedType = {{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", kValidityStateEntries}};
+    const json expectedType = {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", kValidityStateEntries}};
     for (const std::string& name : kSequenceConfirmations + kFlowConfirmations + kEasyConfirmations) {
         json j = attrs(name);
         EXPECT_EQ(j["label"], "|en|CONFIRM|de|BESTÄTIGEN|fr|VALIDATION|it|CONFERMARE") << name;
-        EXPECT_EQ(j["classes"], json({2})) << name;
+        EXPECT_EQ(j["classes"], classes({2})) << name;
         EXPECT_EQ(j["handling"], json({{"read", true}, {"write", true}})) << name;
         EXPECT_EQ(j["type"], expectedType) << name;
         EXPECT_FALSE(j.contains("actions")) << name;
@@ -255,12 +257,12 @@ TEST_F(Safety, EveryConfirmationHasTheSameAttributesButItsValidity) {
     }
     const json resumed = {
         {"name", "SilCurrentOutputResumed"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CURRENT OUTPUT|de|AUSGANGSSTROM|fr|SORTIE COURANT|it|USCITA CORRENTE"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|LinMaxNorm22/3.8/0s"}})}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|LinMaxNorm22/3.8/0s"}})}}},
     };
     EXPECT_EQ(attrs("SilCurrentOutputResumed"), resumed);
 }
@@ -268,13 +270,13 @@ TEST_F(Safety, EveryConfirmationHasTheSameAttributesButItsValidity) {
 TEST_F(Safety, StatusLockingWholeAttributeSet) {
     const json expected = {
         {"name", "StatusLocking"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|STATUS LOCKING|de|VERR.STATUS|fr|STATUS LOCKING|it|STATUS LOCKING"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
         {"type",
-         {{"code", 4},
+         {{"code", 4}, {"name", "ENUMERATED"},
           {"size", 1},
           {"max_enum", 13},
           {"entries", entries({{0, "|en|HW Locked"},
@@ -315,13 +317,13 @@ TEST_F(Safety, LockInputsAndTheirSecondCopies) {
     for (const auto& row : rows) {
         json base = attrs(row.base);
         json copy = attrs(row.copy);
-        const json type = {{"code", 4}, {"size", 1}, {"max_enum", 1}, {"entries", row.entries}};
+        const json type = {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 1}, {"entries", row.entries}};
         EXPECT_EQ(base["label"], row.baseLabel) << row.base;
-        EXPECT_EQ(base["classes"], json({2, 9})) << row.base;
+        EXPECT_EQ(base["classes"], classes({2, 9})) << row.base;
         EXPECT_EQ(base["type"], type) << row.base;
         EXPECT_EQ(base["actions"], json({{"post_read", {row.action}}})) << row.base;
         EXPECT_EQ(copy["label"], kLockStateLabel) << row.copy;
-        EXPECT_EQ(copy["classes"], json({2})) << row.copy;
+        EXPECT_EQ(copy["classes"], classes({2})) << row.copy;
         EXPECT_EQ(copy["type"], type) << row.copy;
         EXPECT_EQ(copy["handling"], json({{"read", true}, {"write", false}})) << row.copy;
         EXPECT_FALSE(copy.contains("actions")) << row.copy;
@@ -329,28 +331,28 @@ TEST_F(Safety, LockInputsAndTheirSecondCopies) {
     for (const std::string name : {"SWLock", "SWLock_BACKUP"}) {
         json j = attrs(name);
         EXPECT_EQ(j["label"], "|en|INSERT PIN No|de|FREIGABECODE|fr|ENTRÉE CODE DÉBL|it|INSERIMENTO PIN");
-        EXPECT_EQ(j["classes"], json({name == "SWLock" ? 2 : 12}));
-        EXPECT_EQ(j["type"], defaultBlockWith({{"code", 3}, {"size", 2}, {"display_format", "5u"}}));
+        EXPECT_EQ(j["classes"], classes({name == "SWLock" ? 2 : 12}));
+        EXPECT_EQ(j["type"], defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 2}, {"display_format", "5u"}}));
         EXPECT_EQ(j["actions"], json({{"pre_edit", {"read_SwitchStatus", "read_SilLockStatus"}}}));
     }
-    EXPECT_EQ(attrs("SilDigitsTestString")["type"], json({{"code", 7}, {"size", 16}}));
+    EXPECT_EQ(attrs("SilDigitsTestString")["type"], json({{"code", 7}, {"name", "ASCII"}, {"size", 16}}));
 }
 
 TEST_F(Safety, ResetInputValueLocalWholeAttributeSet) {
     set("StatusLocking", 4);
     const json expected = {
         {"name", "ResetInputValue_LOCAL"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|ENTER RESET CODE|de|RÜCKSETZEN|fr|CODE RESET|it|CODICE RESET"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", true}}},
-        {"type", defaultBlockWith({{"code", 3}, {"size", 2}, {"display_format", "5u"}})},
+        {"type", defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 2}, {"display_format", "5u"}})},
         {"actions", {{"post_edit", {"write_ResetInputValue"}}}},
     };
     EXPECT_EQ(attrs("ResetInputValue_LOCAL"), expected);
     json device = attrs("ResetInputValue");
-    EXPECT_EQ(device["classes"], json({2}));
+    EXPECT_EQ(device["classes"], classes({2}));
     EXPECT_EQ(device["actions"], json({{"post_edit", {"GlobalBehavior_InvokeRefreshAfterReset"}}}));
 }
 
@@ -359,13 +361,13 @@ TEST_F(Safety, AlarmTimesWholeAttributeSet) {
     configure({{"SilLockStatus_DIAG", 0}, {"SWLock", kUnlock3}, {"OperatingMode", 1}, {"ConfigurationType", 0}});
     const json expected = {
         {"name", "AlarmSetupTime"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|ALARM DELAY|de|ALARMVERZÖGERUNG|fr|DÉFAUT DIFFÉRÉ|it|ALLARME RITARD."},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"unit", "s"},
-        {"type", defaultBlockWith({{"code", 0},
+        {"type", defaultBlockWith({{"code", 0}, {"name", "FLOAT"},
                                    {"display_format", ".0f"},
                                    {"edit_format", ".0f"},
                                    {"min", typed("Integer", 0)},
@@ -382,13 +384,13 @@ TEST_F(Safety, CurrentSimulationValueWholeAttributeSet) {
     set("SimulationMode", 5);
     const json expected = {
         {"name", "CurrentSimulationValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SIM. CURRENT|de|SIM. STROMWERT|fr|SIMUL. COURANT|it|VAL. DI SIM CORR"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "mA"},
-        {"type", defaultBlockWith({{"code", 0},
+        {"type", defaultBlockWith({{"code", 0}, {"name", "FLOAT"},
                                    {"display_format", ".3f"},
                                    {"edit_format", ".3f"},
                                    {"min", typed("Double", 3.6)},
@@ -396,20 +398,20 @@ TEST_F(Safety, CurrentSimulationValueWholeAttributeSet) {
     };
     EXPECT_EQ(attrs("CurrentSimulationValue"), expected);
     json value = attrs("SimulationValue");
-    EXPECT_EQ(value["classes"], json({1}));
-    EXPECT_EQ(value["type"], defaultBlockWith({{"code", 0}, {"display_format", ".7f"}, {"edit_format", ".7f"}}));
+    EXPECT_EQ(value["classes"], classes({1}));
+    EXPECT_EQ(value["type"], defaultBlockWith({{"code", 0}, {"name", "FLOAT"}, {"display_format", ".7f"}, {"edit_format", ".7f"}}));
     EXPECT_FALSE(value.contains("unit"));
 }
 
 TEST_F(Safety, ServiceDataAttributeSets) {
     const json hartSerial = {
         {"name", "HartSerialNumber"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|HART SERIAL NO.|de|HART SERIEN NR.|fr|HART SERIAL NO.|it|HART SERIAL NO."},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", defaultBlockWith({{"code", 3}, {"size", 3}, {"edit_format", "8u"}, {"max", typed("Long", 0xFFFFFF)}})},
+        {"type", defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 3}, {"edit_format", "8u"}, {"max", typed("Long", 0xFFFFFF)}})},
     };
     EXPECT_EQ(attrs("HartSerialNumber"), hartSerial);
 
@@ -423,17 +425,17 @@ TEST_F(Safety, ServiceDataAttributeSets) {
                                            {"SoftwareRevision", 8, 8},
                                            {"HardwareRevision", 8, 8},
                                            {"MeasuredValueOverflowLimit", 7, 8}})
-        EXPECT_EQ(attrs(t.name)["type"], json({{"code", t.code}, {"size", t.size}})) << t.name;
+        EXPECT_EQ(attrs(t.name)["type"], json({{"code", t.code}, {"name", typeName(t.code)}, {"size", t.size}})) << t.name;
 
-    EXPECT_EQ(attrs("OperatingHours")["type"], defaultBlockWith({{"code", 3}, {"size", 4}, {"display_format", "10u"}}));
-    EXPECT_EQ(attrs("OperatingHoursValue")["classes"], json({2, 9}));
-    EXPECT_EQ(attrs("ConfigurationCounter")["classes"], json({2, 9}));
-    EXPECT_EQ(attrs("DeviceManufacturerId")["classes"], json({2}));
+    EXPECT_EQ(attrs("OperatingHours")["type"], defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 4}, {"display_format", "10u"}}));
+    EXPECT_EQ(attrs("OperatingHoursValue")["classes"], classes({2, 9}));
+    EXPECT_EQ(attrs("ConfigurationCounter")["classes"], classes({2, 9}));
+    EXPECT_EQ(attrs("DeviceManufacturerId")["classes"], classes({2}));
     EXPECT_EQ(attrs("ProductionTemperatureCalibration1")["label"], "|en|-|de|KALI. TEMPERATUR|fr|-|it|-");
     EXPECT_EQ(attrs("CrystalFrequencyDeviationFactor")["type"],
-              defaultBlockWith({{"code", 0}, {"display_format", ".6f"}, {"edit_format", ".6f"}}));
+              defaultBlockWith({{"code", 0}, {"name", "FLOAT"}, {"display_format", ".6f"}, {"edit_format", ".6f"}}));
     EXPECT_EQ(attrs("SecondUnit")["type"],
-              json({{"code", 4}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|s"}})}}));
+              json({{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 0}, {"entries", entries({{0, "|en|s"}})}}));
     EXPECT_EQ(attrs("Custody")["type"]["entries"],
               entries({{0, "|en|Active|de|Aktiv|fr|Actif|it|Attvivo"}, {1, "|en|Inactive|de|Inaktiv|fr|Inactif|it|Inativo"}}));
 }
@@ -443,14 +445,14 @@ TEST_F(Safety, RecallixSavingCycleTimeWholeAttributeSet) {
     configure({{"SilLockStatus_DIAG", 0}, {"SWLock", kService}, {"OperatingMode", 3}});
     const json expected = {
         {"name", "RecallixSavingCycleTime"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|RCLX.SAVING CYCL|de|RCLX.SPEICH.ZYKL|fr|CYCLE ENR. RCLX|it|CICLO RCLX.SALV."},
-        {"classes", {2, 11}},
+        {"classes", classes({2, 11})},
         // A mode outside 0 to 2: the service rule sets neither flag.
         {"handling", {{"read", false}, {"write", false}}},
         {"unit", "*20s"},
-        {"type", defaultBlockWith({{"code", 3},
+        {"type", defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"},
                                    {"size", 1},
                                    {"display_format", "3u"},
                                    {"min", typed("Integer", 3)},
@@ -468,14 +470,14 @@ TEST_F(Safety, DataMemoryEnumerationsAndActions) {
     for (const std::string name : {"DatHandling", "DatHandling_LOCAL"}) {
         json j = attrs(name);
         EXPECT_EQ(j["label"], "|en|Recallix CONTROL|de|Recallix FUNKT.|fr|GESTION Recallix|it|CONTROL.Recallix");
-        EXPECT_EQ(j["type"], json({{"code", 4}, {"size", 1}, {"max_enum", 2}, {"entries", transfer}})) << name;
+        EXPECT_EQ(j["type"], json({{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 2}, {"entries", transfer}})) << name;
     }
     EXPECT_EQ(attrs("DatHandling")["actions"],
               json({{"pre_edit", {"read_DatHandling"}}, {"post_write", {"post_write_DatHandling"}}}));
     EXPECT_FALSE(attrs("DatHandling_LOCAL").contains("actions"));
-    EXPECT_EQ(attrs("DatHandling_LOCAL")["classes"], json({12}));
+    EXPECT_EQ(attrs("DatHandling_LOCAL")["classes"], classes({12}));
     json available = attrs("RecallixAvailable");
-    EXPECT_EQ(available["classes"], json({2, 9}));
+    EXPECT_EQ(available["classes"], classes({2, 9}));
     EXPECT_EQ(available["actions"],
               json({{"pre_edit", {"read_RecallixAvailable"}}, {"post_read", {"post_read_RecallixAvailable"}}}));
     EXPECT_EQ(attrs("DownloadOverwriteSelection")["type"]["entries"],
@@ -508,7 +510,7 @@ TEST_F(Safety, TheThreeCodeVariablesCarryTheSameDiagnosticCodeList) {
     EXPECT_EQ(type["entries"][71]["description"],
               "|en|DAT not connected W801 |de|Kein DAT angeschlossen W801 |fr|DAT non connecté W801 |it|DAT non "
               "collegati W801 ");
-    EXPECT_EQ(actual["classes"], json({2, 9}));
+    EXPECT_EQ(actual["classes"], classes({2, 9}));
     EXPECT_FALSE(actual.contains("actions"));
 
     json last = attrs("LastAlarmInfo");
@@ -523,10 +525,10 @@ TEST_F(Safety, TheThreeCodeVariablesCarryTheSameDiagnosticCodeList) {
 
 TEST_F(Safety, AlarmReactionAndAcknowledgement) {
     json nr = attrs("ReactionOnAlarmNr");
-    EXPECT_EQ(nr["type"], defaultBlockWith({{"code", 3}, {"size", 2}, {"display_format", "5u"}}));
+    EXPECT_EQ(nr["type"], defaultBlockWith({{"code", 3}, {"name", "UNSIGNED_INTEGER"}, {"size", 2}, {"display_format", "5u"}}));
     EXPECT_EQ(nr["actions"], json({{"post_write", {"read_ChooseErrorOrWarning"}}}));
     EXPECT_EQ(attrs("ChooseErrorOrWarning")["type"],
-              json({{"code", 4},
+              json({{"code", 4}, {"name", "ENUMERATED"},
                     {"size", 1},
                     {"max_enum", 1},
                     {"entries", entries({{0, "|en|Alarm|de|Alarm|fr|Alarme|it|Allarme"},
@@ -535,8 +537,8 @@ TEST_F(Safety, AlarmReactionAndAcknowledgement) {
     EXPECT_EQ(attrs("ResetAlarmHistory")["type"]["entries"], kConfirmEntries);
     EXPECT_EQ(attrs("AcknowledgeAlarmMode")["type"]["entries"],
               entries({{0, "|en|Off|de|Aus|fr|Arrêt|it|Off"}, {1, "|en|On|de|An|fr|Marche|it|On"}}));
-    EXPECT_EQ(attrs("AlarmTable")["type"], json({{"code", 7}, {"size", 16}}));
-    EXPECT_EQ(attrs("AlarmHistoryTable")["classes"], json({2, 9}));
+    EXPECT_EQ(attrs("AlarmTable")["type"], json({{"code", 7}, {"name", "ASCII"}, {"size", 16}}));
+    EXPECT_EQ(attrs("AlarmHistoryTable")["classes"], classes({2, 9}));
 }
 
 // ================================================================ limits

@@ -23,6 +23,7 @@
 #include "host/host.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
+#include "support/method_runs.h"
 #include "support/module_fixture.h"
 
 namespace {
@@ -112,7 +113,7 @@ std::string compactArg(const json& a) {
         return it != labels().end() ? it->second : s;
     }
     if (a.is_array()) return "ids";
-    return a.dump();
+    return qrvtest::plainArg(a).dump();
 }
 
 std::string compact(const refhost::BuiltinCall& c) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/method_runs.h"
 #include "support/module_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::string step(const refhost::BuiltinCall& c) {
     std::string s = c.builtin + "(";
     for (std::size_t i = 0; i < c.args.size(); ++i) {
         if (i) s += ",";
-        s += c.args[i].is_string() ? c.args[i].get<std::string>() : c.args[i].dump();
+        s += c.args[i].is_string() ? c.args[i].get<std::string>() : qrvtest::plainArg(c.args[i]).dump();
     }
     return s + ")";
 }

@@ -23,6 +23,7 @@ namespace {
 
 using plat::Variant;
 using qrvtest::entries;
+using qrvtest::classes;
 using qrvtest::json;
 using qrvtest::Names;
 using refhost::Host;
@@ -91,12 +92,12 @@ TEST_F(Units, PercentUnitOffersOnePercentEntryReadOnlyWhateverTheLock) {
     set("SWLock", Variant::integer(100));  // unlocked
     const json expected = {
         {"name", "PercentUnit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|PERCENT UNIT|de|PROZENT EINHEIT|fr|UNITÉ POURCENT.|it|UNITA' PERCENT."},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 0}, {"entries", kPercentEntries}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 0}, {"entries", kPercentEntries}}},
     };
     EXPECT_EQ(attrs("PercentUnit"), expected);
 }
@@ -105,12 +106,12 @@ TEST_F(Units, HeightUnitWholeAttributeSet) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 0}, {"MeasurandLinear", 0}});
     const json expected = {
         {"name", "HeightUnit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|HEIGHT UNIT|de|EINHEIT HÖHE|fr|UNITÉ HAUTEUR|it|UNITA' ALTEZZA"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 6}, {"entries", kHeightEntries}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 6}, {"entries", kHeightEntries}}},
         {"actions", {{"post_write", {"read_DisplayMainlineFormat", "update_LevelUnitLocal"}}}},
     };
     EXPECT_EQ(attrs("HeightUnit"), expected);
@@ -120,12 +121,12 @@ TEST_F(Units, VolumeUnitOffersTwelveEntriesAndThreeActionsEvenWhileInvalid) {
     set("OperatingMode", 0);
     const json expected = {
         {"name", "VolumeUnit"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", false},
         {"label", "|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITÉ VOLUME|it|UNITÀ VOLUMI"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 11}, {"entries", kVolumeEntries}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 11}, {"entries", kVolumeEntries}}},
         {"actions",
          {{"post_write", {"read_DisplayMainlineFormat", "update_TankContentUnitLocal", "update_LevelUnitLocal"}}}},
     };
@@ -155,7 +156,7 @@ TEST_F(Units, TheTwoDensityUnitsDifferOnlyInValidityAndTheirCopyAction) {
     json virtualDensity = attrs("VirtualLevelUnitDensity");
     EXPECT_EQ(density["label"], "|en|DENSITY UNIT|de|EINHEIT DICHTE|fr|UNITÉ DENSITÉ|it|UNITA' DENSITA'");
     EXPECT_EQ(virtualDensity["label"], density["label"]);
-    EXPECT_EQ(density["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 4}, {"entries", kDensityEntries}}));
+    EXPECT_EQ(density["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 4}, {"entries", kDensityEntries}}));
     EXPECT_EQ(virtualDensity["type"], density["type"]);
     EXPECT_EQ(density["actions"], json({{"post_edit", {"update_VirtualLevelUnitDensity"}}}));
     EXPECT_EQ(virtualDensity["actions"], json({{"post_edit", {"update_DensityUnit"}}}));
@@ -256,12 +257,12 @@ TEST_F(Units, LevelUnitLocalFollowsTheLevelMeasurand) {
     configure({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 0}, {"MeasurandLinear", 1}});
     json level = attrs("LevelUnitLocal");
     EXPECT_EQ(level["label"], "|en|UNIT VOLUME|de|EINHEIT VOLUMEN|fr|UNITÉ VOLUME|it|UNITÀ VOLUMI");
-    EXPECT_EQ(level["classes"], json({12}));
+    EXPECT_EQ(level["classes"], classes({12}));
     EXPECT_EQ(level["validity"], true);
-    EXPECT_EQ(level["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 23}, {"entries", kVolumeEntries}}));
+    EXPECT_EQ(level["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 23}, {"entries", kVolumeEntries}}));
     json tank = attrs("TankContentUnitLocal");
     EXPECT_EQ(tank["label"], "");
-    EXPECT_EQ(tank["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 11}, {"entries", kEmptyEntry}}));
+    EXPECT_EQ(tank["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 11}, {"entries", kEmptyEntry}}));
 
     configure({{"LevelType", 2}, {"MeasurandCombined", 4}});
     level = attrs("LevelUnitLocal");
@@ -314,7 +315,7 @@ TEST_F(Units, TotalizerUnitsListTheTotalizerTableOfTheFlowType) {
     json t2 = attrs("Totalizer2Unit");
     EXPECT_EQ(t1["label"], "|en|TOTAL.1 ENG.UNIT|de|EINH.SUMMENZ. 1|fr|UNITÉ TOTALIS.1|it|UNITA TOTALIZ.1");
     EXPECT_EQ(t2["label"], "|en|TOTAL.2 ENG.UNIT|de|EINH.SUMMENZ. 2|fr|UNITÉ TOTALIS2|it|UNITA TOTALIZ.2");
-    const json norm = {{"code", 4}, {"size", 1}, {"max_enum", 12},
+    const json norm = {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 12},
                        {"entries", entries({{0, kUserUnit}, {1, "|en|Ndm³"}, {2, "|en|Nm³"}})}};
     EXPECT_EQ(t1["type"], norm);
     EXPECT_EQ(t2["type"], norm);
@@ -331,14 +332,14 @@ TEST_F(Units, MeasuredValueWholeAttributeSetInFlowMode) {
     set("FlowUnitText", Variant::string("kNm³/h"));
     const json expected = {
         {"name", "MeasuredValue"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|MEASURED VALUE|de|MESSWERT|fr|VALEUR MESURÉE|it|VALORE DI MISURA"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", {{"read", true}, {"write", false}}},
         {"unit", "kNm³/h"},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", ".4f"},
           {"edit_format", ".7f"},
@@ -378,11 +379,11 @@ TEST_F(Units, MeasuredValueUnitLocalListsTheUnitsAndNeverSetsItsValidity) {
                {"MeasurandLinear", 0}});
     const json expected = {
         {"name", "MeasuredValueUnitLocal"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"label", "|en|UNIT"},
-        {"classes", {12}},
+        {"classes", classes({12})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 35}, {"entries", kHeightEntries}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 35}, {"entries", kHeightEntries}}},
     };
     EXPECT_EQ(attrs("MeasuredValueUnitLocal"), expected);
     RequestRecord v = request("MeasuredValueUnitLocal", refhost::Operation::Validity);
@@ -412,13 +413,13 @@ TEST_F(Units, DisplaySettingsAreWritableWhileLockedExceptTheReadOnlyOnes) {
 TEST_F(Units, DisplayContrastKeepsItsEditFormatAndIntegerLimits) {
     const json expected = {
         {"name", "DisplayContrast"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|DISPLAY CONTRAST|de|KONTRAST ANZEIGE|fr|CONTRASTE AFFICH|it|CONTRAS. DISPLAY"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", true}}},
         {"type",
-         {{"code", 3},
+         {{"code", 3}, {"name", "UNSIGNED_INTEGER"},
           {"size", 1},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", "3u"},
@@ -434,7 +435,7 @@ TEST_F(Units, DisplayLanguageOffersRussianFromBuildSeven) {
     set("SoftwareRevisionBuildNr", 6);
     json j = attrs("DisplayLanguage");
     EXPECT_EQ(j["label"], "|en|LANGUAGE|de|SPRACHE|fr|LANGUE|it|LINGUA");
-    EXPECT_EQ(j["type"], (json{{"code", 4},
+    EXPECT_EQ(j["type"], (json{{"code", 4}, {"name", "ENUMERATED"},
                                {"size", 1},
                                {"max_enum", 7},
                                {"entries", entries({{0, "|en|English"},
@@ -488,8 +489,8 @@ TEST_F(Units, MainLineFormatsWithTheAutomaticEntryFirstOrLast) {
                                   {5, "|en|x.xxxxx"}});
     const char* const automatic = "|en|Auto|de|Auto|fr|Auto|it|Auto";
     json mainline = attrs("DisplayMainlineFormat");
-    EXPECT_EQ(mainline["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 5}, {"entries", formats}}));
-    EXPECT_EQ(mainline["classes"], json({2, 9}));
+    EXPECT_EQ(mainline["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 5}, {"entries", formats}}));
+    EXPECT_EQ(mainline["classes"], classes({2, 9}));
 
     json header = attrs("DisplayHeadlineFormat");
     EXPECT_EQ(header["type"]["max_enum"], 6);
@@ -530,7 +531,7 @@ TEST_F(Units, DisplayEnumerationsAndReadOnlyValues) {
 
     json digits = attrs("VirtualSilDigitsTestString");
     EXPECT_EQ(digits["label"], "|en|DIGITS SET|de|ZEICHENFOLGE|fr|SERIE NUMERIQUE|it|IMP. DIGITS");
-    EXPECT_EQ(digits["type"], (json{{"code", 7}, {"size", 16}}));
+    EXPECT_EQ(digits["type"], (json{{"code", 7}, {"name", "ASCII"}, {"size", 16}}));
 }
 
 // ================================================================ customer units
@@ -540,13 +541,13 @@ TEST_F(Units, HeightUnitScaleWholeAttributeSet) {
                {"HeightUnit", 0}});
     const json expected = {
         {"name", "HeightUnitScale"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|CUST.UNIT FACT.H|de|FAKT.BEN.EINH. H|fr|FACT.UNITÉ UT.H|it|FATT.UNITA LIB.H"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
         {"type",
-         {{"code", 0},
+         {{"code", 0}, {"name", "FLOAT"},
           {"scaling_factor", {{"type", "Integer"}, {"value", 1}}},
           {"display_format", ".6f"},
           {"edit_format", ".6f"},
@@ -561,12 +562,12 @@ TEST_F(Units, HeightUnitTextWholeAttributeSet) {
     set("OperatingMode", 0);
     const json expected = {
         {"name", "HeightUnitText"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", false},
         {"label", "|en|CUSTOMER UNIT H|de|BEN. EINHEIT H|fr|UNITÉ UTILISAT.H|it|UNITÀ LIBERA H"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", {{"read", true}, {"write", false}}},
-        {"type", {{"code", 8}, {"size", 8}}},
+        {"type", {{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 8}}},
     };
     EXPECT_EQ(attrs("HeightUnitText"), expected);
 }
@@ -590,7 +591,7 @@ TEST_F(Units, CustomerUnitLabelsAndFactorFormats) {
     EXPECT_EQ(attrs("TankContentUnitScale")["type"]["display_format"], ".4f");
     EXPECT_EQ(attrs("TankContentUnitScale")["type"]["edit_format"], ".4f");
     EXPECT_EQ(attrs("Pressure1UnitScale")["type"]["edit_format"], ".6f");
-    EXPECT_EQ(attrs("MassUnitText")["type"], (json{{"code", 8}, {"size", 8}}));
+    EXPECT_EQ(attrs("MassUnitText")["type"], (json{{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 8}}));
 }
 
 struct PairCase {
@@ -740,7 +741,7 @@ TEST_F(Units, AnUnknownOperatingModeWithTheLockOpenLeavesTheCustomerUnitReadable
     json j = attrs("HeightUnitText");
     EXPECT_EQ(j["validity"], false);
     EXPECT_EQ(j["handling"], (json{{"read", false}, {"write", false}}));
-    EXPECT_EQ(j["type"], (json{{"code", 8}, {"size", 8}}));
+    EXPECT_EQ(j["type"], (json{{"code", 8}, {"name", "PACKED_ASCII"}, {"size", 8}}));
     EXPECT_TRUE(j.contains("label"));
 }
 

@@ -25,6 +25,7 @@ using plat::Variant;
 using qrvtest::entries;
 using qrvtest::floatType;
 using qrvtest::handling;
+using qrvtest::classes;
 using qrvtest::json;
 using qrvtest::Names;
 using qrvtest::with;
@@ -133,10 +134,10 @@ TEST_F(Values, PrimaryVariableWholeAttributeSet) {
     configure(levelStandard({{"PrimaryVariableCode", 8}, {"LevelType", 0}, {"MeasurandLinear", 1}, {"VolumeUnit", 5}}));
     const json expected = {
         {"name", "PrimaryVariable"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|PRIMARY VALUE|de|1.PROZESSWERT|fr|1.VALEUR PROCESS|it|1. VALORE MISURA"},
-        {"classes", {1, 9}},
+        {"classes", classes({1, 9})},
         {"handling", kReadOnly},
         {"unit", "|en|m³"},
         {"type", floatType(".7f", ".7f")},
@@ -161,7 +162,7 @@ TEST_F(Values, DynamicVariablesTakeTheUnitOfTheirOwnCode) {
         EXPECT_EQ(j["unit"], unit) << name;
         EXPECT_EQ(j["handling"], kReadOnly) << name;
         EXPECT_EQ(j["type"], floatType(".7f", ".7f")) << name;
-        EXPECT_EQ(j["classes"], json({1, 9})) << name;
+        EXPECT_EQ(j["classes"], classes({1, 9})) << name;
     }
     EXPECT_EQ(attrs("SecondaryVariable")["label"],
               "|en|SECONDARY VALUE|de|2.PROZESSWERT|fr|2.VALEUR PROCESS|it|2.VALORE MISURA");
@@ -190,11 +191,11 @@ TEST_F(Values, PrimaryVariableCodeOfTheHartAssignmentWholeAttributeSet) {
     unlock();
     const json expected = {
         {"name", "primary_variable_code"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"label", "|en|PRIMARY VALUE IS|de|1.PROZESSW. IST|fr|PRIMARY VALUE IS|it|PRIMARY VALUE IS"},
-        {"classes", {8}},
+        {"classes", classes({8})},
         {"handling", kReadOnly},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 9}, {"entries", kDeviceVariableCodes}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 9}, {"entries", kDeviceVariableCodes}}},
     };
     EXPECT_EQ(attrs("primary_variable_code"), expected);
 }
@@ -203,12 +204,12 @@ TEST_F(Values, DevicesOwnCodesWholeAttributeSetWithTwoBlanksInTheGermanLabel) {
     configure({{"SWLock", kUnlockCode1}, {"SwitchStatus", 0}, {"SilLockStatus", 0}});
     const json expected = {
         {"name", "SecondaryVariableCode"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|SECONDARY VAL.IS|de|2.PROZESSW.  IST|fr|2.VALEUR PROCESS|it|VAL. SECONDARIO"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadWrite},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 9}, {"entries", kDeviceVariableCodes}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 9}, {"entries", kDeviceVariableCodes}}},
     };
     EXPECT_EQ(attrs("SecondaryVariableCode"), expected);
     json primary = attrs("PrimaryVariableCode");
@@ -346,12 +347,12 @@ TEST_F(Values, MeasurandWholeAttributeSetOffersTheListOfTheLevelType) {
     configure(levelStandard({{"LevelType", 1}}));
     const json expected = {
         {"name", "Measurand"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|MEASURAND|de|MESSGRÖSSE|fr|VALEUR MESURÉE|it|GRANDEZZA DI MIS"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 5}, {"entries", kLinearizedMeasurands}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 5}, {"entries", kLinearizedMeasurands}}},
     };
     EXPECT_EQ(attrs("Measurand"), expected);
     set("LevelType", 2);
@@ -367,12 +368,12 @@ TEST_F(Values, MeasurandCombinedWholeAttributeSet) {
     configure(levelStandard({{"LevelType", 2}}));
     const json expected = {
         {"name", "MeasurandCombined"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|COMB.MEASURAND|de|MESSGR.KOMB.|fr|VALEUR COMBINEE|it|GRAND. COMBINATA"},
-        {"classes", {2}},
+        {"classes", classes({2})},
         {"handling", kReadOnly},
-        {"type", {{"code", 4}, {"size", 1}, {"max_enum", 5}, {"entries", kCombinedMeasurands}}},
+        {"type", {{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 5}, {"entries", kCombinedMeasurands}}},
         {"actions",
          {{"post_write", {"read_DisplayMainlineFormat", "update_TankContentUnitLocal", "update_LevelUnitLocal"}}}},
     };
@@ -385,12 +386,12 @@ TEST_F(Values, MeasurandSelectorsOfferTheirWholeTableWhateverTheLevelType) {
     set("OperatingMode", 0);
     json linear = attrs("MeasurandLinear");
     EXPECT_EQ(linear["label"], "|en|LIN. MEASURAND|de|MESSGR. LINEAR|fr|VALEUR LINÉAIRE|it|GRAND. MIS. LIN.");
-    EXPECT_EQ(linear["type"], (json{{"code", 4}, {"size", 1}, {"max_enum", 3}, {"entries", kLinearMeasurands}}));
+    EXPECT_EQ(linear["type"], (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 3}, {"entries", kLinearMeasurands}}));
     EXPECT_EQ(linear["actions"], json({{"post_write", {"read_DisplayMainlineFormat", "update_LevelUnitLocal"}}}));
     json linearized = attrs("MeasurandLinearized");
     EXPECT_EQ(linearized["label"], "|en|LIN. MEASURAND|de|MESSGR.LINEARIS.|fr|VALEUR LINEARISE|it|GRAND. LINEAR.TA");
     EXPECT_EQ(linearized["type"],
-              (json{{"code", 4}, {"size", 1}, {"max_enum", 2}, {"entries", kLinearizedMeasurands}}));
+              (json{{"code", 4}, {"name", "ENUMERATED"}, {"size", 1}, {"max_enum", 2}, {"entries", kLinearizedMeasurands}}));
     EXPECT_EQ(linearized["actions"],
               json({{"post_write", {"read_DisplayMainlineFormat", "update_TankContentUnitLocal", "update_LevelUnitLocal"}}}));
 }
@@ -399,10 +400,10 @@ TEST_F(Values, LinearPressureMinWholeAttributeSet) {
     configure(levelStandard({{"LevelType", 1}}));
     const json expected = {
         {"name", "LinearPressureMin"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|HYDR. PRESS MIN.|de|HYDR. DRUCK MIN.|fr|PRESS.HYDRO.MIN.|it|PRESS.IDROST.MIN"},
-        {"classes", {1}},
+        {"classes", classes({1})},
         {"handling", kReadOnly},
         {"type", floatType(".4f", ".4f")},
     };
@@ -419,10 +420,10 @@ TEST_F(Values, MeasuredLevelAfterSimulationWholeAttributeSet) {
         {{"LevelType", 2}, {"MeasurandCombined", 0}, {"HeightUnit", 4}, {"DisplayMainlineFormat", 2}}));
     const json expected = {
         {"name", "MeasuredLevelAfterSimulation"},
-        {"kind", 0},
+        {"kind", "VARIABLE"},
         {"validity", true},
         {"label", "|en|LEVEL BEFORE LIN|de|FÜLLSTAND V.LIN.|fr|NIVEAU ACTUEL|it|MISURA LIVELLO"},
-        {"classes", {2, 9}},
+        {"classes", classes({2, 9})},
         {"handling", kReadOnly},
         {"unit", "|en|m"},
         {"type", floatType(".2f", ".7f")},
@@ -437,20 +438,20 @@ TEST_F(Values, LevelSpanAndSimulationValueAttributeSets) {
     configure(levelStandard({{"LevelType", 2}, {"MeasurandCombined", 4}, {"PercentUnit", 0}, {"SimulationMode", 3}}));
     json max = attrs("LinearLevelMax");
     EXPECT_EQ(max, (json{{"name", "LinearLevelMax"},
-                         {"kind", 0},
+                         {"kind", "VARIABLE"},
                          {"validity", true},
                          {"label", "|en|LEVEL MAX|de|FÜLLHÖHE MAX.|fr|NIVEAU MAX.|it|LIVELLO MAX"},
-                         {"classes", {1, 9}},
+                         {"classes", classes({1, 9})},
                          {"handling", kReadWrite},
                          {"unit", "|en|%"},
                          {"type", floatType(".4f", ".4f")}}));
     EXPECT_EQ(attrs("LinearLevelMin")["label"], "|en|LEVEL MIN|de|FÜLLHÖHE MIN.|fr|NIVEAU MIN.|it|LIVELLO MIN.");
     json sim = attrs("LevelSimulationValue");
     EXPECT_EQ(sim, (json{{"name", "LevelSimulationValue"},
-                         {"kind", 0},
+                         {"kind", "VARIABLE"},
                          {"validity", true},
                          {"label", "|en|SIM. LEVEL|de|SIM. FÜLL.V.LIN.|fr|SIMULAT. NIVEAU|it|SIMULAZ. LIVELLO"},
-                         {"classes", {1}},
+                         {"classes", classes({1})},
                          {"handling", kReadWrite},
                          {"unit", "|en|%"},
                          {"type", floatType(".3f", ".3f")}}));
@@ -461,19 +462,19 @@ TEST_F(Values, TankContentValuesAttributeSets) {
                              {"DisplayMainlineFormat", 2}, {"SimulationMode", 4}}));
     EXPECT_EQ(attrs("MeasuredTankContentAfterSimulation"),
               (json{{"name", "MeasuredTankContentAfterSimulation"},
-                    {"kind", 0},
+                    {"kind", "VARIABLE"},
                     {"validity", true},
                     {"label", "|en|TANK CONTENT|de|TANKINHALT|fr|CONTENU CUVE|it|CONTENUTO SERB."},
-                    {"classes", {2, 9}},
+                    {"classes", classes({2, 9})},
                     {"handling", kReadOnly},
                     {"unit", "|en|m³"},
                     {"type", floatType(".2f", ".3f")}}));
     EXPECT_EQ(attrs("TankContentMin"),
               (json{{"name", "TankContentMin"},
-                    {"kind", 0},
+                    {"kind", "VARIABLE"},
                     {"validity", true},
                     {"label", "|en|TANK CONTENT MIN|de|TANKINHALT MIN.|fr|CONTENU MINIMUM|it|CONT. MIN.SERBAT"},
-                    {"classes", {1}},
+                    {"classes", classes({1})},
                     {"handling", kReadOnly},
                     {"unit", "|en|m³"},
                     {"type", floatType(".4f", ".4f")}}));

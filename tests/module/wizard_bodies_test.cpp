@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/method_runs.h"
 #include "support/module_fixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ std::string argText(const json& a) {
         if (s == "DDLocalCharArray") return "cStatus";  // the only status array of these bodies
         return s;
     }
-    return a.dump();
+    return qrvtest::plainArg(a).dump();
 }
 
 // One builtin call as "Name(arg,arg)"; SetLocalVariables without its table (the

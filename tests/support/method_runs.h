@@ -15,15 +15,24 @@
 
 namespace qrvtest {
 
+// An argument of a builtin call as the body passed it: a code that the run shows
+// with its name ({"code":0,"name":"Ignore"}) as its number.
+inline nlohmann::ordered_json plainArg(const nlohmann::ordered_json& a) {
+    if (a.is_object() && a.size() == 2 && a.contains("code") && a.contains("name")) return a["code"];
+    return a;
+}
+
 // One builtin call as "Name(arg,arg)": texts unquoted, numbers as JSON writes
-// them ("IAssign(variable_array_index_1,156)", "SetDeviceStatus(255,0)").
+// them ("IAssign(variable_array_index_1,156)", "SetDeviceStatus(255,0)"); a code
+// that the run shows with its name ({"code":0,"name":"Ignore"}) by the number the
+// body passed.
 inline std::string callText(const refhost::BuiltinCall& c) {
     std::string out = c.builtin + "(";
     bool first = true;
     for (const auto& a : c.args) {
         if (!first) out += ",";
         first = false;
-        out += a.is_string() ? a.get<std::string>() : a.dump();
+        out += a.is_string() ? a.get<std::string>() : plainArg(a).dump();
     }
     return out + ")";
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,11 +55,24 @@ inline json entries(const std::vector<std::pair<int, std::string>>& list) {
 }
 // A typed value as the host shows it: {"type":"Integer","value":1}.
 inline json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
+// A code of one of the host's code sets as the host shows it: {"code","name"},
+// "name" null for a code that its set does not name.
+inline json code(std::int32_t c, std::string_view name) {
+    return {{"code", c}, {"name", name.empty() ? json(nullptr) : json(std::string(name))}};
+}
+// The name that the host shows beside a type code.
+inline std::string typeName(std::int32_t c) { return std::string(host::TypeCode::name(c)); }
+// A variable's class flags as the host shows them, in flag order.
+inline json classes(std::initializer_list<std::int32_t> flags) {
+    json out = json::array();
+    for (std::int32_t f : flags) out.push_back(code(f, host::VariableClass::name(f)));
+    return out;
+}
 // The READ and WRITE flags as the host shows them.
 inline json handling(bool read, bool write) { return {{"read", read}, {"write", write}}; }
 // A FLOAT type with the default block and the given formats.
 inline json floatType(const std::string& display, const std::string& edit) {
-    return {{"code", 0},
+    return {{"code", 0}, {"name", "FLOAT"},
             {"scaling_factor", typed("Integer", 1)},
             {"display_format", display},
             {"edit_format", edit},

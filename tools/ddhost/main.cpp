@@ -32,6 +32,7 @@
 #include "plat/platform.h"
 #include "refhost/host.h"
 #include "overview.h"
+#include "mask.h"
 #include "text.h"
 #include "values.h"
 
@@ -124,7 +125,7 @@ json infoJson(refhost::Host& host) {
 
 json refList(const std::vector<refhost::ItemInfo>& list) {
     json arr = json::array();
-    for (const auto& e : list) arr.push_back({{"name", e.name}, {"kind", e.kind}});
+    for (const auto& e : list) arr.push_back({{"name", e.name}, {"kind", refhost::kindJson(e.kind)}});
     return arr;
 }
 
@@ -160,9 +161,11 @@ int describe(refhost::Host& host, const Options& o) {
     applySets(host, o);
     if (names.empty())
         for (const auto& i : host.items()) names.push_back(i.name);
+    const auto mask = ddhost::AccessCodeMask::inForce();
     json out = json::array();
     for (const auto& n : names) {
         json item = host.describe(n, o.trace);
+        mask.maskItem(item);
         if (o.json)
             out.push_back(std::move(item));
         else
@@ -318,18 +321,20 @@ int runMethod(refhost::Host& host, const Options& o) {
         const std::string text = r.index < o.answerTexts.size() ? o.answerTexts[r.index] : "";
         throw UsageError{"--answer \"" + ddhost::excerpt(text) + "\" does not fit " + r.reason, "run"};
     }
+    const auto mask = ddhost::AccessCodeMask::inForce();
     json j = refhost::methodRunJson(record);
+    mask.maskRun(j, run.actionVariable);
     if (o.json) {
         std::cout << ddhost::dump(j, 2) << "\n";
     } else {
         std::cout << name << " (method run)\n";
         j.erase("name");
-        j.erase("kind");
+        j.erase("record");
         ddhost::renderText(std::cout, j, 1);
     }
     reportUnused(o, record);
     if (record.request.error) {
-        std::cerr << "ddhost: the run of " << name << " failed: " << record.request.error->description << " ("
+        std::cerr << "ddhost: the run of " << name << " failed: " << mask.maskLine(record.request.error->description) << " ("
                   << plat::hresultText(record.request.error->code) << ", " << record.request.error->source << ")\n";
         return ddhost::kExitFailed;
     }
@@ -403,7 +408,8 @@ int main(int argc, char** argv) {
         std::cerr << "ddhost: " << e.message << "\n" << ddhost::helpPointer(e.command) << "\n";
         return ddhost::kExitUsage;
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: " << e.description() << " (" << plat::hresultText(e.code()) << ", " << e.source()
+        std::cerr << "ddhost: " << ddhost::AccessCodeMask::inForce().maskLine(e.description()) << " ("
+                  << plat::hresultText(e.code()) << ", " << e.source()
                   << ")\n";
         return ddhost::kExitFailed;
     } catch (const std::exception& e) {

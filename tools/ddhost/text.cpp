@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/codes.h"
+#include "mask.h"
 
 namespace ddhost {
 
@@ -18,25 +18,38 @@ namespace {
 bool isTypedValue(const json& v) {
     return v.is_object() && v.size() == 2 && v.contains("type") && v.contains("value") && v["type"].is_string();
 }
+// An item reference: {"name", "kind"} with the kind's name.
 bool isRef(const json& v) {
-    return v.is_object() && v.size() == 2 && v.contains("name") && v.contains("kind") && v["kind"].is_number_integer();
+    return v.is_object() && v.size() == 2 && v.contains("name") && v.contains("kind") && v["kind"].is_string();
+}
+// Whether `v` carries a code of a host code set: "code" with "name" (a text or null).
+bool hasCode(const json& v) {
+    return v.is_object() && v.contains("code") && v["code"].is_number_integer() && v.contains("name") &&
+           (v["name"].is_string() || v["name"].is_null());
+}
+// A code object and nothing else: {"code": 4, "name": "ENUMERATED"}.
+bool isCode(const json& v) { return hasCode(v) && v.size() == 2; }
+
+// "4 (ENUMERATED)", or "4" for a code without a name.
+std::string codeText(const json& v) {
+    std::string s = dump(v["code"]);
+    return v["name"].is_string() ? s + " (" + v["name"].get<std::string>() + ")" : s;
 }
 
 std::string scalar(const json& v) {
     if (v.is_null()) return "Nothing";
+    if (v.is_string() && v.get_ref<const std::string&>() == kAccessCodeMask) return std::string(kAccessCodeMask);
     if (v.is_string()) return dump(v);  // quoted, so blanks at the ends stay visible
     if (isTypedValue(v)) {
         const json& x = v["value"];
-        return v["type"].get<std::string>() + (x.is_null() ? "" : " " + dump(x));
+        return v["type"].get<std::string>() + (x.is_null() ? "" : " " + scalar(x));
     }
-    if (isRef(v)) {
-        std::string_view kind = host::ItemKind::name(v["kind"].get<std::int32_t>());
-        return v["name"].get<std::string>() + " (" + (kind.empty() ? dump(v["kind"]) : std::string(kind)) + ")";
-    }
+    if (isRef(v)) return v["name"].get<std::string>() + " (" + v["kind"].get<std::string>() + ")";
+    if (isCode(v)) return codeText(v);
     return dump(v);
 }
 
-bool isScalar(const json& v) { return !v.is_structured() || isTypedValue(v) || isRef(v); }
+bool isScalar(const json& v) { return !v.is_structured() || isTypedValue(v) || isRef(v) || isCode(v); }
 
 bool allScalars(const json& arr) {
     for (const auto& e : arr)
@@ -51,53 +64,43 @@ bool oneLine(const json& arr) {
     return width <= 100;
 }
 
-// The name of code `code` where key `key` in context `ctx` (the enclosing key, or
-// the item kind at the top) holds a code of a known set.
-std::string_view codeName(const std::string& ctx, const std::string& key, std::int32_t code) {
-    if (key == "code" && ctx == "type") return host::TypeCode::name(code);
-    if (key == "operation") return host::CommandOperation::name(code);
-    if (key == "classes" && ctx == "VARIABLE") return host::VariableClass::name(code);
-    if (key == "classes" && ctx == "status") return host::StatusClass::name(code);
-    if (key == "kind" && ctx == "output_classes") return host::OutputKind::name(code);
-    if (key == "flags" && ctx == "output_classes") return host::OutputFlag::name(code);
-    if (key == "type" && ctx == "response_codes") return host::ResponseCodeType::name(code);
-    if (key == "type" && (ctx == "request" || ctx == "reply")) return host::DataItemType::name(code);
-    return {};
-}
-
-std::string annotated(const std::string& ctx, const std::string& key, const json& v) {
+// A value under `key`: a nonzero bit mask shows its bits in hexadecimal as well.
+std::string annotated(const std::string& key, const json& v) {
     std::string s = scalar(v);
-    if (!v.is_number_integer()) return s;
-    auto code = v.get<std::int32_t>();
-    if (key == "mask" && code != 0) {
+    if (key == "mask" && v.is_number_integer() && v.get<std::int64_t>() != 0) {
         char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(code));
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(v.get<std::int64_t>()));
         return s + " (" + hex + ")";
     }
-    std::string_view name = codeName(ctx, key, code);
-    return name.empty() ? s : s + " (" + std::string(name) + ")";
+    return s;
 }
 
 void pad(std::ostream& out, int indent) { out << std::string(static_cast<std::size_t>(indent) * 2, ' '); }
 
 }  // namespace
 
-void renderText(std::ostream& out, const json& value, int indent, const std::string& ctx) {
+void renderText(std::ostream& out, const json& value, int indent) {
     if (value.is_object() && !isScalar(value)) {
+        // An object that carries a code beside other attributes (a variable's type)
+        // shows the code's name on the code's line.
+        const bool codeInside = hasCode(value);
         for (const auto& [key, v] : value.items()) {
+            if (codeInside && key == "name") continue;
             pad(out, indent);
             out << key << ":";
-            if (isScalar(v)) {
-                out << " " << annotated(ctx, key, v) << "\n";
+            if (codeInside && key == "code") {
+                out << " " << codeText(value) << "\n";
+            } else if (isScalar(v)) {
+                out << " " << annotated(key, v) << "\n";
             } else if (v.is_array() && v.empty()) {
                 out << " (none)\n";
             } else if (v.is_array() && allScalars(v) && oneLine(v)) {
                 std::string line;
-                for (const auto& e : v) line += (line.empty() ? "" : ", ") + annotated(ctx, key, e);
+                for (const auto& e : v) line += (line.empty() ? "" : ", ") + annotated(key, e);
                 out << " " << line << "\n";
             } else {
                 out << "\n";
-                renderText(out, v, indent + 1, key);
+                renderText(out, v, indent + 1);
             }
         }
     } else if (value.is_array()) {
@@ -107,11 +110,11 @@ void renderText(std::ostream& out, const json& value, int indent, const std::str
                 out << "- " << scalar(e) << "\n";
             } else if (e.is_object() && allScalars(e)) {
                 std::string line;
-                for (const auto& [k, v] : e.items()) line += (line.empty() ? "" : ", ") + k + ": " + annotated(ctx, k, v);
+                for (const auto& [k, v] : e.items()) line += (line.empty() ? "" : ", ") + k + ": " + annotated(k, v);
                 out << "- " << line << "\n";
             } else {
                 out << "-\n";
-                renderText(out, e, indent + 1, ctx);
+                renderText(out, e, indent + 1);
             }
         }
     } else {
@@ -124,14 +127,11 @@ void renderItem(std::ostream& out, const json& item) {
     json rest = item;
     std::string name = item.value("name", "");
     std::string kind;
-    if (item.contains("kind")) {
-        const json& k = item["kind"];
-        kind = k.is_number_integer() ? std::string(host::ItemKind::name(k.get<std::int32_t>())) : k.get<std::string>();
-    }
+    if (item.contains("kind")) kind = item["kind"].is_string() ? item["kind"].get<std::string>() : dump(item["kind"]);
     rest.erase("name");
     rest.erase("kind");
     out << name << " (" << kind << ")\n";
-    renderText(out, rest, 1, kind);
+    renderText(out, rest, 1);
 }
 
 }  // namespace ddhost

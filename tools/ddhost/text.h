@@ -12,11 +12,10 @@ namespace ddhost {
 std::string dump(const nlohmann::ordered_json& value, int indent = -1);
 
 // Writes `value` as indented "key: value" lines. Typed values read "Integer 15",
-// item references "SWLock (VARIABLE)", short lists of plain values one line,
-// lists of objects as "-" entries; codes of known sets carry their names. `ctx`
-// is the key that encloses `value` (the item kind at an item's top level).
-void renderText(std::ostream& out, const nlohmann::ordered_json& value, int indent = 0,
-                const std::string& ctx = "");
+// item references "SWLock (VARIABLE)", code objects "4 (ENUMERATED)", short lists
+// of plain values one line, lists of objects as "-" entries. Everything shown
+// comes from the JSON: the text says nothing that the JSON does not.
+void renderText(std::ostream& out, const nlohmann::ordered_json& value, int indent = 0);
 
 // Writes one described item: a "name (KIND)" heading and its attributes.
 void renderItem(std::ostream& out, const nlohmann::ordered_json& item);

@@ -75,6 +75,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -262,13 +263,20 @@ private:
 // true/false, non-finite numbers "NaN", "Infinity", "-Infinity", objects their
 // trace name.
 nlohmann::ordered_json typedValue(const plat::Variant& v);
-// {"name","kind":"method-run","calls":[{"builtin","args","result",
+// {"name","record":"method-run","calls":[{"builtin","args","result",
 // "reply"?,"shown"?,"aborts"?,"locals"?}],"aborted","abort_runs","values":{var: typed},
 // "messages","units":[{"code","factor","offset","text","extra"}]}, with
 // "trace":{"calls","reads","messages"} when the request traced (the host calls of
 // the whole run, abort methods included), and "error" when the run failed.
+// "record" says what kind of record this is; "kind" is kept for item kinds.
 nlohmann::ordered_json methodRunJson(const MethodRunRecord& record);
 // {"name","kind"} of a reference, null for Nothing.
 nlohmann::ordered_json refJson(const plat::Ptr<host::IDDItemRef>& ref);
+// An item kind as every output spells it: its name in host::ItemKind ("VARIABLE",
+// "ITEM_ARRAY", ...); a kind without a name stays a number.
+nlohmann::ordered_json kindJson(std::int32_t kind);
+// A code of one of the host's code sets with its name: {"code": 4, "name":
+// "ENUMERATED"}; "name" is null when the set has no name for the code.
+nlohmann::ordered_json codeJson(std::int32_t code, std::string_view name);
 
 }  // namespace refhost

@@ -266,6 +266,9 @@ private:
     double floatValue(const std::string& name, const char* op);
     plat::VBool stage(const char* builtin, const std::string& name, plat::Variant value);
     // Exchanges the command; fills the call's reply and applies the policy.
+    // A reply's response code with its text in the host language, from the
+    // command's registered response codes (name null when the command has none).
+    nlohmann::ordered_json responseCodeJson(std::int32_t command, std::int32_t code) const;
     std::int32_t exchange(BuiltinCall& call, std::int32_t command, std::optional<std::int32_t> transaction,
                           LocalCharArrayObj* status);
     void checkAction(std::int32_t action, const char* op) const;

@@ -1,0 +1,460 @@
+// ddhost never prints an access code in force: the mask on its own (each
+// code-carrying variable, each code, each form of a value; other values stay
+// visible), and the program run over every method in states that reach the
+// unlock, lock-check, SIL-code and restore paths, with the built-in codes and with
+// an override.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "mask.h"
+#include "rules/access_codes.h"
+#include "text.h"
+
+#ifndef QRV_DDHOST_PATH
+#define QRV_DDHOST_PATH ""  // the build defines the program's full path
+#endif
+
+extern char** environ;
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using ddhost::AccessCodeMask;
+using ddhost::kAccessCodeMask;
+
+const std::string kMask(kAccessCodeMask);
+
+// An override the tests choose: four codes whose decimal texts occur nowhere else
+// in ddhost's output.
+constexpr const char* kOverride = "731904,48213,615027,29471";
+
+rules::AccessCodes overrideCodes() { return *rules::ParseAccessCodes(kOverride); }
+
+std::vector<std::int32_t> list(const rules::AccessCodes& c) {
+    return {c.unlockCode1, c.serviceCode, c.unlockCode3, c.silStartCode};
+}
+
+const std::vector<std::string> kCodeVariables = {"SWLock",         "SWLock_BACKUP",        "SilPasswordStart",
+                                                 "SilPasswordStart_LOCAL", "SilPasswordEnd", "SilPasswordEnd_LOCAL",
+                                                 "is_SilPasswordStart"};
+
+json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
+
+// The forms a code takes in a run's record: as a builtin's argument or result
+// (plain) and as a committed value (typed).
+struct Form {
+    const char* what;
+    json plain;
+    json typedValue;
+};
+std::vector<Form> formsOf(std::int32_t code) {
+    return {
+        {"Long", code, typed("Long", code)},
+        {"Double", static_cast<double>(code), typed("Double", static_cast<double>(code))},
+        {"String", std::to_string(code), typed("String", std::to_string(code))},
+    };
+}
+
+// A run record in which `variable` is assigned, read and committed with `value`.
+json runWith(const std::string& variable, const Form& value) {
+    return {{"name", "m"},
+            {"record", "method-run"},
+            {"calls",
+             {{{"builtin", "IAssign"}, {"args", {variable, value.plain}}, {"result", true}},
+              {{"builtin", "IVarValue"}, {"args", {variable}}, {"result", value.plain}},
+              {{"builtin", "GetDevVarValue"}, {"args", {"Code?", 0, variable}}, {"result", 0}}}},
+            {"values", {{variable, value.typedValue}}},
+            {"trace",
+             {{"calls", {"IMethodContext.IAssign(\"" + variable + "\", " + value.plain.dump() + ")"}},
+              {"messages", json::array()}}}};
+}
+
+// ================================================================ the mask
+
+TEST(Mask, EveryFormOfEveryCodeInForceIsMaskedInEveryCodeVariable) {
+    for (const rules::AccessCodes& codes : {rules::BuiltInAccessCodes(), overrideCodes()}) {
+        const AccessCodeMask mask(codes);
+        for (const std::string& variable : kCodeVariables)
+            for (std::int32_t code : list(codes))
+                for (const Form& form : formsOf(code)) {
+                    SCOPED_TRACE(variable + " = " + form.what + " code");
+                    json run = runWith(variable, form);
+                    mask.maskRun(run);
+                    EXPECT_EQ(run["calls"][0]["args"], json({variable, kMask}));
+                    EXPECT_EQ(run["calls"][1]["result"], kMask);
+                    EXPECT_EQ(run["values"][variable], typed(form.typedValue["type"].get<std::string>().c_str(), kMask))
+                        << "the type stays";
+                    // A text keeps its quotes in the trace line; the digits go.
+                    const std::string inLine = form.plain.is_string() ? "\"" + kMask + "\"" : kMask;
+                    EXPECT_EQ(run["trace"]["calls"][0], "IMethodContext.IAssign(\"" + variable + "\", " + inLine + ")");
+                    EXPECT_EQ(run["calls"][2]["args"], json({"Code?", 0, variable})) << "no value, nothing masked";
+                    EXPECT_EQ(run["calls"][0]["result"], true);
+                }
+    }
+}
+
+TEST(Mask, OtherValuesAndOtherVariablesStayVisible) {
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const AccessCodeMask mask(codes);
+    const std::int32_t service = codes.serviceCode;
+    // Values of the code variables that are no code in force: cleared, a device's
+    // own lock code, codes of another deployment, near misses, text around a code.
+    std::vector<Form> others = {
+        {"zero", 0, typed("Long", 0)},
+        {"another deployment's code", overrideCodes().serviceCode, typed("Long", overrideCodes().serviceCode)},
+        {"one more", service + 1, typed("Long", service + 1)},
+        {"negative", -service, typed("Long", -service)},
+        {"a fraction near it", service + 0.5, typed("Double", service + 0.5)},
+        {"digits around it", std::to_string(service) + "1", typed("String", std::to_string(service) + "1")},
+        {"text after it", std::to_string(service) + "x", typed("String", std::to_string(service) + "x")},
+        {"empty", nullptr, typed("Empty", nullptr)},
+    };
+    for (const std::string& variable : kCodeVariables)
+        for (const Form& form : others) {
+            SCOPED_TRACE(variable + " = " + form.what);
+            const json before = runWith(variable, form);
+            json run = before;
+            mask.maskRun(run);
+            EXPECT_EQ(run, before);
+        }
+    // A code in force as the value of a variable that carries no code is the
+    // device's business (a unit factor, a limit) and stays.
+    for (std::int32_t code : list(codes)) {
+        const json before = runWith("OperatingMode", formsOf(code)[0]);
+        json run = before;
+        mask.maskRun(run);
+        EXPECT_EQ(run, before) << code;
+    }
+}
+
+TEST(Mask, LocalsEqualToACodeAreMaskedWhateverTheirName) {
+    const rules::AccessCodes codes = overrideCodes();
+    const AccessCodeMask mask(codes);
+    json run = {{"calls",
+                 {{{"builtin", "SetLocalVariables"},
+                   {"args", {codes.silStartCode, 5, std::to_string(codes.unlockCode3)}},
+                   {"result", nullptr},
+                   {"locals",
+                    {{"iCode", codes.silStartCode},
+                     {"iCmd", 5},
+                     {"cEntered", std::to_string(codes.unlockCode3)},
+                     {"fCode", static_cast<double>(codes.serviceCode)},
+                     {"var_id", {codes.unlockCode1, 7}}}}}}}};
+    mask.maskRun(run);
+    const json& call = run["calls"][0];
+    EXPECT_EQ(call["args"], json({kMask, 5, kMask}));
+    EXPECT_EQ(call["locals"], (json{{"iCode", kMask},
+                                    {"iCmd", 5},
+                                    {"cEntered", kMask},
+                                    {"fCode", kMask},
+                                    {"var_id", {kMask, 7}}}));
+}
+
+TEST(Mask, IGetValOfACodeVariableIsMasked) {
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const AccessCodeMask mask(codes);
+    const json before = {{"calls", {{{"builtin", "IGetVal"}, {"args", json::array()}, {"result", codes.serviceCode}}}}};
+    json run = before;
+    mask.maskRun(run, std::string("SWLock"));
+    EXPECT_EQ(run["calls"][0]["result"], kMask);
+    run = before;
+    mask.maskRun(run, std::string("ResetInputValue"));
+    EXPECT_EQ(run, before) << "the action of another variable shows its value";
+}
+
+TEST(Mask, LinesThatNameACodeVariableHaveTheirCodesMasked) {
+    const rules::AccessCodes codes = overrideCodes();
+    const AccessCodeMask mask(codes);
+    const std::string s = std::to_string(codes.serviceCode);
+    const std::string u1 = std::to_string(codes.unlockCode1);
+    struct Case {
+        std::string line, expected;
+    };
+    const std::vector<Case> cases = {
+        {"IMethodContext.IAssign(\"SWLock\", " + s + ")", "IMethodContext.IAssign(\"SWLock\", " + kMask + ")"},
+        {"IDDVariable(SilPasswordEnd).get_Value() = Double " + s + ".0", "IDDVariable(SilPasswordEnd).get_Value() = Double " + kMask},
+        {"SWLock_BACKUP: String \"" + u1 + "\"", "SWLock_BACKUP: String \"" + kMask + "\""},
+        {"SWLock " + u1 + "e0", "SWLock " + kMask},
+        // Numbers that merely contain the digits, and lines without a code variable.
+        {"SWLock 1" + s + " " + s + "7 x" + s + " " + s + "_a", "SWLock 1" + s + " " + s + "7 x" + s + " " + s + "_a"},
+        {"IMethodContext.IAssign(\"OperatingMode\", " + s + ")", "IMethodContext.IAssign(\"OperatingMode\", " + s + ")"},
+        {"XSWLock " + s, "XSWLock " + s},
+        {"IKernel.LookupVariable(SWLock)", "IKernel.LookupVariable(SWLock)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.maskLine(c.line), c.expected) << c.line;
+
+    // A described item: its trace and its value.
+    json item = {{"name", "SWLock"},
+                 {"kind", "VARIABLE"},
+                 {"value", typed("Long", codes.serviceCode)},
+                 {"calls", {"IKernel.LookupVariable(SWLock)", "IDDVariable(SWLock).get_Value() = Long " + s}},
+                 {"messages", {"SWLock holds " + s}}};
+    mask.maskItem(item);
+    EXPECT_EQ(item["value"], typed("Long", kMask));
+    EXPECT_EQ(item["calls"][1], "IDDVariable(SWLock).get_Value() = Long " + kMask);
+    EXPECT_EQ(item["messages"][0], "SWLock holds " + kMask);
+}
+
+TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    json run = runWith("SWLock", formsOf(codes.serviceCode)[0]);
+    AccessCodeMask(codes).maskRun(run);
+    std::ostringstream text;
+    ddhost::renderText(text, run);
+    EXPECT_EQ(text.str().find(std::to_string(codes.serviceCode)), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("args: \"SWLock\", " + kMask + "\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("SWLock: Long " + kMask + "\n"), std::string::npos) << text.str();
+}
+
+// ================================================================ the program
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The environment of a child: this process's, without an access-code override,
+// with `override` when given.
+std::vector<std::string> childEnvironment(const std::optional<std::string>& override) {
+    std::vector<std::string> env;
+    const std::string key = std::string(rules::kAccessCodesVariable) + "=";
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, key.c_str(), key.size()) != 0) env.emplace_back(*e);
+    if (override) env.push_back(key + *override);
+    return env;
+}
+
+// Runs ddhost once per argument list, a few at a time, each with its output and
+// errors caught in files.
+std::vector<Outcome> ddhostRunAll(const std::vector<std::vector<std::string>>& runs,
+                                  const std::vector<std::string>& environment) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qrv_ddhost_mask_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> envText = environment;
+    std::vector<char*> envp;
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<Outcome> outcomes(runs.size());
+    constexpr std::size_t kParallel = 4;
+    std::vector<std::pair<pid_t, std::size_t>> running;
+    auto reap = [&] {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        for (auto it = running.begin(); it != running.end(); ++it) {
+            if (it->first != pid) continue;
+            Outcome& o = outcomes[it->second];
+            o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            const std::string base = (dir / std::to_string(it->second)).string();
+            o.out = readFile(base + ".out");
+            o.err = readFile(base + ".err");
+            running.erase(it);
+            return;
+        }
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        while (running.size() >= kParallel) reap();
+        const std::string base = (dir / std::to_string(i)).string();
+        const std::string outPath = base + ".out", errPath = base + ".err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> all = {QRV_DDHOST_PATH};
+        all.insert(all.end(), runs[i].begin(), runs[i].end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, QRV_DDHOST_PATH, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            outcomes[i].err = "cannot start " + std::string(QRV_DDHOST_PATH);
+            continue;
+        }
+        running.emplace_back(pid, i);
+    }
+    while (!running.empty()) reap();
+    std::filesystem::remove_all(dir);
+    return outcomes;
+}
+
+std::vector<std::string> registeredMethods() {
+    const auto outcome = ddhostRunAll({{"registry", "--json"}}, childEnvironment(std::nullopt)).front();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    return json::parse(outcome.out)["items"]["METHOD"].get<std::vector<std::string>>();
+}
+
+// States of the device that lead the methods through their access paths: the
+// wizards' lock check passed with unlock code 1; the service code in the lock
+// register and its backup (the reset, upload and download paths) with the SIL
+// codes held (SIL start, end and lock synchronisation); unlock code 3 as a
+// Double with a hardware-locked switch and a SIL-locked device in level mode,
+// the backup holding unlock code 1 as text (the restore after a download).
+std::vector<std::vector<std::string>> statesFor(const rules::AccessCodes& c) {
+    auto n = [](std::int32_t v) { return std::to_string(v); };
+    return {
+        {},
+        {"SWLock=" + n(c.unlockCode1), "SwitchStatus=0", "SilLockStatus=0", "RecallixAvailable=1"},
+        {"SWLock=" + n(c.serviceCode), "SWLock_BACKUP=" + n(c.serviceCode), "SilPasswordStart=" + n(c.silStartCode),
+         "SilPasswordStart_LOCAL=" + n(c.silStartCode), "SilPasswordEnd=" + n(c.silStartCode),
+         "SilPasswordEnd_LOCAL=" + n(c.silStartCode), "is_SilPasswordStart=" + n(c.silStartCode), "SilLockStatus=0",
+         "SilLock_local=1", "SilLock=1"},
+        {"SWLock=" + n(c.unlockCode3) + ".0", "SWLock_BACKUP=\"" + n(c.unlockCode1) + "\"", "SwitchStatus=1",
+         "SilLockStatus=1", "SilPasswordStart=" + n(c.silStartCode) + ".0", "SilLock_local=0", "OperatingMode=1",
+         "isOnlineLocal=1", "QRVsingleStorage___DTMvisibility=1"},
+    };
+}
+
+// Where the record still shows a code in force as a value of a code-carrying
+// variable, described for a failure message ("" when nowhere).
+std::string codeValuesIn(const json& run, const AccessCodeMask& codes) {
+    std::string found;
+    for (const json& call : run["calls"]) {
+        bool onCodeVariable = call.contains("locals");
+        for (const json& a : call["args"])
+            if (a.is_string() && ddhost::carriesAccessCode(a.get<std::string>())) onCodeVariable = true;
+        if (!onCodeVariable) continue;
+        for (const json& a : call["args"])
+            if (codes.isCode(a)) found += " " + call["builtin"].get<std::string>() + " argument;";
+        if (codes.isCode(call["result"])) found += " " + call["builtin"].get<std::string>() + " result;";
+        if (call.contains("locals"))
+            for (const auto& [key, value] : call["locals"].items())
+                if (codes.isCode(value)) found += " local " + key + ";";
+    }
+    for (const auto& [name, value] : run["values"].items())
+        if (ddhost::carriesAccessCode(name) && codes.isCode(value)) found += " committed " + name + ";";
+    return found;
+}
+
+// Where the decimal text of `code` first stands as a number in `text`: the line,
+// cut to the stretch around it.
+std::optional<std::string> lineWithNumber(const std::string& text, std::int32_t code) {
+    const std::regex number("(^|[^0-9A-Za-z_.])" + std::to_string(code) + "($|[^0-9])");
+    std::istringstream lines(text);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, m, number)) {
+            const auto at = static_cast<std::size_t>(m.position(0));
+            return line.substr(at < 120 ? 0 : at - 120, 240);
+        }
+    return std::nullopt;
+}
+
+// The record without the unit rows (their factors are no values of the code
+// variables, and 100 is a conversion factor as well as a built-in code).
+json withoutUnitRows(json run) {
+    run.erase("units");
+    json calls = json::array();
+    for (json& c : run["calls"])
+        if (c["builtin"] != "AddUnit") calls.push_back(std::move(c));
+    run["calls"] = std::move(calls);
+    if (run.contains("trace")) {
+        json lines = json::array();
+        for (json& line : run["trace"]["calls"])
+            if (line.get<std::string>().find("AddUnit(") == std::string::npos) lines.push_back(std::move(line));
+        run["trace"]["calls"] = std::move(lines);
+    }
+    return run;
+}
+
+class MaskedProgram : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_STRNE(QRV_DDHOST_PATH, "") << "the build must define QRV_DDHOST_PATH"; }
+
+    // Runs every method in every state (JSON, and text when `text`) with `codes`
+    // in force and checks each output.
+    void runEveryMethod(const rules::AccessCodes& codes, const std::optional<std::string>& override, bool text) {
+        const std::vector<std::string> methods = registeredMethods();
+        ASSERT_GT(methods.size(), 80u);
+        const AccessCodeMask mask(codes);
+        std::vector<std::vector<std::string>> runs;
+        for (const auto& state : statesFor(codes))
+            for (const std::string& m : methods)
+                for (bool asJson : {true, false}) {
+                    if (!asJson && !text) continue;
+                    std::vector<std::string> args = {"run", m};
+                    for (const std::string& s : state) args.insert(args.end(), {"--set", s});
+                    args.push_back("--trace");
+                    if (asJson) args.push_back("--json");
+                    runs.push_back(std::move(args));
+                }
+        const std::vector<Outcome> outcomes = ddhostRunAll(runs, childEnvironment(override));
+        std::size_t masked = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Outcome& o = outcomes[i];
+            std::string what;
+            for (const std::string& a : runs[i]) what += " " + a;
+            SCOPED_TRACE("ddhost" + what);
+            ASSERT_TRUE(o.exitCode == 0 || o.exitCode == 1) << o.err;
+            const bool asJson = runs[i].back() == "--json";
+            std::string scanned = o.out;
+            if (asJson) {
+                json run;
+                ASSERT_NO_THROW(run = json::parse(o.out)) << o.out.substr(0, 300);
+                EXPECT_EQ(codeValuesIn(run, mask), "");
+                if (!override) scanned = withoutUnitRows(run).dump();
+            }
+            for (std::size_t at = o.out.find(kMask); at != std::string::npos; at = o.out.find(kMask, at + 1)) ++masked;
+            for (std::int32_t code : list(codes)) {
+                if (auto line = lineWithNumber(scanned, code)) ADD_FAILURE() << "stdout shows a code: " << *line;
+                if (auto line = lineWithNumber(o.err, code)) ADD_FAILURE() << "stderr shows a code: " << *line;
+            }
+        }
+        // The states reach the access paths: codes were there to mask.
+        EXPECT_GT(masked, 50u);
+    }
+};
+
+TEST_F(MaskedProgram, NoRunShowsABuiltInCode) { runEveryMethod(rules::BuiltInAccessCodes(), std::nullopt, false); }
+
+TEST_F(MaskedProgram, NoRunShowsAnOverriddenCodeInJsonOrText) { runEveryMethod(overrideCodes(), kOverride, true); }
+
+TEST_F(MaskedProgram, DescribeOfTheCodeVariablesShowsNoCode) {
+    for (const auto& [codes, override] :
+         {std::pair{rules::BuiltInAccessCodes(), std::optional<std::string>()},
+          std::pair{overrideCodes(), std::optional<std::string>(kOverride)}}) {
+        std::vector<std::vector<std::string>> runs;
+        for (std::int32_t code : list(codes))
+            for (bool asJson : {true, false}) {
+                std::vector<std::string> args = {"describe"};
+                args.insert(args.end(), kCodeVariables.begin(), kCodeVariables.end());
+                for (const std::string& v : kCodeVariables) args.insert(args.end(), {"--set", v + "=" + std::to_string(code)});
+                args.push_back("--trace");
+                if (asJson) args.push_back("--json");
+                runs.push_back(std::move(args));
+            }
+        const std::vector<Outcome> outcomes = ddhostRunAll(runs, childEnvironment(override));
+        for (const Outcome& o : outcomes) {
+            ASSERT_EQ(o.exitCode, 0) << o.err;
+            EXPECT_NE(o.out.find("SilPasswordEnd_LOCAL"), std::string::npos);
+            for (std::int32_t code : list(codes)) {
+                if (auto line = lineWithNumber(o.out, code)) ADD_FAILURE() << "stdout shows a code: " << *line;
+                if (auto line = lineWithNumber(o.err, code)) ADD_FAILURE() << "stderr shows a code: " << *line;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// ddhost never prints an access code in force. The device's access codes (unlock
+// code 1, service code, unlock code 3, SIL start code: built in, or the
+// deployment's override) reach a run's record and a request's trace wherever a
+// method writes or reads a variable that carries a code. Before anything is
+// written, ddhost replaces every such value that equals a code in force with a
+// fixed mask; other values of those variables (a device's own lock code, a wrong
+// code typed in, 0) stay visible. Text and JSON are both rendered from the masked
+// JSON.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "rules/access_codes.h"
+
+namespace ddhost {
+
+// What ddhost shows in place of an access code in force.
+inline constexpr std::string_view kAccessCodeMask = "<access code>";
+
+// Whether `variable` carries an access code: the lock register and its backup, the
+// SIL start and end codes and their local copies, and the method flag that keeps a
+// copy of the entered start code.
+bool carriesAccessCode(std::string_view variable);
+
+class AccessCodeMask {
+public:
+    explicit AccessCodeMask(const rules::AccessCodes& codes);
+
+    // The codes in force for this process, read through the component's settings
+    // unit (the same override variable and built-in values). A malformed override
+    // is reported by the module itself, so it is not reported here a second time.
+    static AccessCodeMask inForce();
+
+    // Whether `value` is one of the codes: a number equal to it (Integer, Long,
+    // Single, Double: 80573 or 80573.0), a text that is its number ("80573"), or
+    // a typed value {"type","value"} holding one of those.
+    bool isCode(const nlohmann::ordered_json& value) const;
+
+    // `line` with every number in it that equals a code replaced by the mask, when
+    // the line mentions a variable that carries a code; other lines unchanged.
+    std::string maskLine(std::string_view line) const;
+
+    // A described item (refhost's describe JSON): the value of a code-carrying
+    // variable, and its trace ("calls", "messages").
+    void maskItem(nlohmann::ordered_json& item) const;
+
+    // A method run's record (refhost's method-run JSON, with the run's "trace" when
+    // there is one): the arguments and results of builtin calls on code-carrying
+    // variables (IGetVal's result when `actionVariable` is one), every local of the
+    // MethodLocals hand-overs that equals a code, the committed values of
+    // code-carrying variables, and the lines of messages, trace and error.
+    void maskRun(nlohmann::ordered_json& run, const std::optional<std::string>& actionVariable = std::nullopt) const;
+
+private:
+    bool isCodeNumber(double v) const;
+    void maskIfCode(nlohmann::ordered_json& value) const;
+    void maskLines(nlohmann::ordered_json& lines) const;
+
+    std::vector<std::int32_t> codes_;
+};
+
+}  // namespace ddhost
