@@ -35,14 +35,7 @@ std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
 
 // ---------------------------------------------------------------- calls as text
 // One builtin call as "Builtin(arg,arg)": texts unquoted, numbers plain.
-std::string step(const refhost::BuiltinCall& c) {
-    std::string s = c.builtin + "(";
-    for (std::size_t i = 0; i < c.args.size(); ++i) {
-        if (i) s += ",";
-        s += c.args[i].is_string() ? c.args[i].get<std::string>() : qrvtest::plainArg(c.args[i]).dump();
-    }
-    return s + ")";
-}
+std::string step(const refhost::BuiltinCall& c) { return qrvtest::callText(c); }
 
 Steps steps(const MethodRunRecord& r) {
     Steps out;

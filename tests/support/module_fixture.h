@@ -57,9 +57,7 @@ inline json entries(const std::vector<std::pair<int, std::string>>& list) {
 inline json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 // A code of one of the host's code sets as the host shows it: {"code","name"},
 // "name" null for a code that its set does not name.
-inline json code(std::int32_t c, std::string_view name) {
-    return {{"code", c}, {"name", name.empty() ? json(nullptr) : json(std::string(name))}};
-}
+inline json code(std::int32_t c, std::string_view name) { return refhost::codeJson(c, name); }
 // The name that the host shows beside a type code.
 inline std::string typeName(std::int32_t c) { return std::string(host::TypeCode::name(c)); }
 // A variable's class flags as the host shows them, in flag order.

@@ -14,7 +14,6 @@
 // Exit status: 0 done (an item whose request failed is reported in the output; a
 // run that ended by an abort is done), 1 the module cannot load, registration
 // fails or a method run fails, 2 usage error.
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -59,6 +58,12 @@ std::string modulePath(const Options& o) {
 
 json errorJson(const plat::Error& e) {
     return {{"code", plat::hresultText(e.code())}, {"source", e.source()}, {"description", e.description()}};
+}
+
+// "1.4.188.39": a version block's four parts.
+std::string dotted(const std::uint16_t (&parts)[4]) {
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]) + "." +
+           std::to_string(parts[3]);
 }
 
 // Runs `f`; answers its result, or {"error": ...} when it raises.
@@ -109,13 +114,9 @@ json infoJson(refhost::Host& host) {
         const plat::ResourceEntry* e = plat::findResource(host.module()->resources(), "VERSION", 1);
         if (!e) throw plat::Error(plat::hr::E_FAIL, "ddhost", "the module has no VERSION resource 1");
         plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
-        auto version = [](const std::uint16_t (&p)[4]) {
-            return std::to_string(p[0]) + "." + std::to_string(p[1]) + "." + std::to_string(p[2]) + "." +
-                   std::to_string(p[3]);
-        };
         json strings = json::object();
         for (const auto& [k, s] : v.strings) strings[k] = s;
-        return json{{"file_version", version(v.fileVersion)}, {"product_version", version(v.productVersion)},
+        return json{{"file_version", dotted(v.fileVersion)}, {"product_version", dotted(v.productVersion)},
                     {"file_os", v.fileOs},  {"file_type", v.fileType},
                     {"file_flags", v.fileFlags}, {"language", v.language},
                     {"code_page", v.codePage}, {"strings", std::move(strings)}};
@@ -226,17 +227,10 @@ std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> resolveReplies(refh
     const auto commands = host.commandNumbers();
     for (const ddhost::ReplyOption& r : o.replies) {
         std::optional<std::int32_t> number;
-        // A number, decimal or 0x hexadecimal; anything else is a name.
-        const bool hex = r.command.size() > 2 && r.command[0] == '0' && (r.command[1] == 'x' || r.command[1] == 'X');
-        const char* first = r.command.data() + (hex ? 2 : 0);
-        const char* last = r.command.data() + r.command.size();
-        std::int32_t n = 0;
-        auto [end, ec] = std::from_chars(first, last, n, hex ? 16 : 10);
-        const bool numeric = first != last && ec == std::errc() && end == last;
         for (const auto& [name, num] : commands)
-            if (numeric ? num == n : name == r.command) number = num;
+            if (r.number ? num == *r.number : name == r.command) number = num;
         if (!number) {
-            if (numeric) throw UsageError{"--reply: the device defines no command " + r.command, "run"};
+            if (r.number) throw UsageError{"--reply: the device defines no command " + r.command, "run"};
             throw UsageError{"--reply: " + ddhost::excerpt(r.command) + " is no command of the device", "run"};
         }
         out.emplace_back(*number, r.reply);
@@ -360,7 +354,10 @@ int run(const Options& o) {
     }
     if (o.command == "describe") return describe(host, o);
     if (o.command == "run") return runMethod(host, o);
-    if (o.command == "overview") return ddhost::overview(host, std::cout);
+    if (o.command == "overview") {
+        registerOrFail(host);
+        return ddhost::overview(host, std::cout);
+    }
     json j;
     if (o.command == "info") {
         j = infoJson(host);
@@ -384,8 +381,7 @@ int version(const Options& o) {
         const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
         if (!e) return ddhost::kExitDone;
         plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
-        std::cout << "module " << path << " " << v.fileVersion[0] << "." << v.fileVersion[1] << "."
-                  << v.fileVersion[2] << "." << v.fileVersion[3] << "\n";
+        std::cout << "module " << path << " " << dotted(v.fileVersion) << "\n";
     } catch (const plat::Error&) {
         // The module's version is a bonus: ddhost's own is printed.
     }

@@ -26,20 +26,26 @@ bool takes(std::string_view command, std::string_view option) {
     return false;
 }
 
-// An integer option value within [lo, hi], decimal or 0x hexadecimal.
-std::int64_t parseInteger(std::string_view text, std::int64_t lo, std::int64_t hi, const std::string& what) {
-    std::int64_t v = 0;
+// The integer an option value spells, decimal or 0x hexadecimal, if it spells one.
+std::optional<std::int64_t> integerOf(std::string_view text) {
     int base = 10;
-    std::size_t skip = 0;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
-        skip = 2;
+        text.remove_prefix(2);
     }
-    auto [p, ec] = std::from_chars(text.data() + skip, text.data() + text.size(), v, base);
-    if (text.size() <= skip || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi)
+    std::int64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+// An integer option value within [lo, hi], decimal or 0x hexadecimal.
+std::int64_t parseInteger(std::string_view text, std::int64_t lo, std::int64_t hi, const std::string& what) {
+    auto v = integerOf(text);
+    if (!v || *v < lo || *v > hi)
         throw UsageError{what + " takes an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
                          ", not \"" + excerpt(text) + "\""};
-    return v;
+    return *v;
 }
 
 ReplyOption parseReply(const std::string& arg) {
@@ -47,7 +53,8 @@ ReplyOption parseReply(const std::string& arg) {
     if (eq == std::string::npos || eq == 0)
         throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"" + excerpt(arg) +
                          "\""};
-    return ReplyOption{arg, arg.substr(0, eq), parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
+    const std::string command = arg.substr(0, eq);
+    return ReplyOption{arg, command, integerOf(command), parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
 }
 
 const char* const kOverview =

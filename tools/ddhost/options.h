@@ -23,13 +23,14 @@ inline constexpr int kExitUsage = 2;    // the command line asks for something t
 // One --reply: the command as typed (a number or a command's name) and the
 // transmitter's answer.
 struct ReplyOption {
-    std::string text;     // CMD=ANSWER as typed, for messages
-    std::string command;  // CMD
+    std::string text;                     // CMD=ANSWER as typed, for messages
+    std::string command;                  // CMD
+    std::optional<std::int64_t> number;   // CMD's number, when it is one (decimal or 0x)
     refhost::ScriptedReply reply;
 };
 
 struct Options {
-    // "info", "registry", "describe", "run", "help" or "version".
+    // "overview", "info", "registry", "describe", "run", "help" or "version".
     std::string command;
     // help: the command asked about ("" for the overview).
     std::string helpTopic;

@@ -1,5 +1,6 @@
 // ddhost overview: a short text summary of the device for a person at a terminal.
-// It loads nothing itself: the caller hands over a host with the module loaded.
+// It loads nothing itself: the caller hands over a host with the module loaded and
+// its items registered.
 // The summary shows the identity (KernelInformation), the number of registered
 // items per kind, and the entries of the online root menu with their labels, each
 // label in the host language's (English) section.
@@ -121,10 +122,6 @@ void writeRootMenu(refhost::Host& host, std::ostream& out) {
 
 int overview(refhost::Host& host, std::ostream& out) {
     writeIdentity(host, out);
-    refhost::RequestRecord r = host.registerAll();
-    if (r.error)
-        throw plat::Error(r.error->code, r.error->source,
-                          "registration failed in " + r.operation + ": " + r.error->description);
     writeCounts(host, out);
     writeRootMenu(host, out);
     return 0;

@@ -8,9 +8,9 @@ class Host;
 
 namespace ddhost {
 
-// Registers the module loaded in `host` and writes the summary to `out`: identity,
-// items per kind, the root menu's entries with their labels. Raises plat::Error
-// when the identity cannot be read or registration fails. Answers the exit status.
+// Writes the summary of the module loaded and registered in `host` to `out`:
+// identity, items per kind, the root menu's entries with their labels. Raises
+// plat::Error when the identity cannot be read. Answers the exit status.
 int overview(refhost::Host& host, std::ostream& out);
 
 }  // namespace ddhost
