@@ -136,12 +136,20 @@ Steps initDownload(bool switchOn, bool silLocked) {
     return s + Steps{IAssign("isDownloadActive", 1), Save};
 }
 
+// The download's end in both modes, and the unlock in "Commissioning" mode:
+// communication errors, a missing answer and every nonzero response code abort.
+const Steps kDownloadAbortPolicy = {"SetCommStatus(127,1)", "SetNoDevice(1)", "SetDeviceStatus(255,0)",
+                                    "SetAllRespCode(1)"};
+
 // What the device answers to the lock-code read, and what the backup then holds.
 enum class Backup {
     Taken,        // an ordinary code: copied into the backup
-    Overwritten,  // the service code, over an empty backup or one holding the service code
-    Kept,         // the service code, over a backup of another code: the backup stays
+    Overwritten,  // the service code, over a backup holding the service code
+    Kept,         // the service code, over a backup of another code, 0 or empty: the backup stays
 };
+// The lock read: in "All parameters" mode every nonzero response code aborts it
+// alone, in "Commissioning" mode the whole hook runs under the download end's
+// policy.
 Steps preDownload(bool allParameters, Backup backup = Backup::Taken) {
     Steps s = {IVarValue(kVis)};
     if (allParameters)
@@ -154,8 +162,14 @@ Steps preDownload(bool allParameters, Backup backup = Backup::Taken) {
                       Save,
                       IAssign("StatusCallback_00", 15),
                       IAssign("Lin2index", 10020),
-                      Save};
-    s = s + Steps{Index(156), Send(174), LVarValue("SWLock")};
+                      Save,
+                      Index(156),
+                      "SetAllRespCode(1)",
+                      Send(174),
+                      "SetAllRespCode(0)"};
+    else
+        s = s + kDownloadAbortPolicy + Steps{Index(156), Send(174)};
+    s.push_back(LVarValue("SWLock"));
     if (backup != Backup::Taken) s.push_back(LVarValue("SWLock_BACKUP"));
     if (backup != Backup::Kept) s.push_back(VAssign("SWLock_BACKUP", "SWLock"));
     s = s + Steps{IAssign("SWLock", kServiceCode),
@@ -179,11 +193,6 @@ const Steps kManualMode = {Index(138),
                            Send(174),
                            IVarValue("LinearisationTableMode")};
 const Steps kRestoreLock = Steps{VAssign("SWLock", "SWLock_BACKUP")} + writeIndex(156);
-
-// The download's end in both modes: communication errors, a missing answer and
-// every nonzero response code abort.
-const Steps kDownloadAbortPolicy = {"SetCommStatus(127,1)", "SetNoDevice(1)", "SetDeviceStatus(255,0)",
-                                    "SetAllRespCode(1)"};
 
 enum class Table { Written, Activated, Refused };
 // The download's end: the table (written, written and activated, or refused by a
@@ -562,7 +571,7 @@ TEST_F(TransferBodies, UploadAndDownloadHooks) {
          .expected = preDownload(true),
          .after = {{"SWLock_BACKUP", 4712}, {"SWLock", kServiceCode}, {"StatusCallback_00", 16}, {"Lin2index", 10020}},
          .deviceAfter = {{"SWLock", kServiceCode}, {"Pressure1Unit", 7}}},
-        {.what = "commissioning: no policy, no state, no pressure unit",
+        {.what = "commissioning: the download end's policy, no state, no pressure unit",
          .method = "__QRV__pre_download",
          .host = {{kVis, 0}, {"Pressure1Unit", 7}},
          .device = {{"SWLock", 4712}, {"Pressure1Unit", 12}},
@@ -577,17 +586,20 @@ TEST_F(TransferBodies, UploadAndDownloadHooks) {
          .aborted = true,
          .after = {{"StatusCallback_00", 15}},
          .untouched = {"SWLock_BACKUP"}},
-        {.what = "commissioning sets no policy: the same reply does not abort",
-         .method = "__QRV__pre_download",
-         .host = {{kVis, 0}},
-         .options = replies({{174, noDevice()}}),
-         .expected = preDownload(false),
-         .after = {{"SWLock", kServiceCode}}},
-        {.what = "a response code does not abort the unlock",
+        {.what = "all parameters: a response code does not abort the unlock write",
          .method = "__QRV__pre_download",
          .options = replies({{175, code(7)}}),
          .expected = preDownload(true),
          .after = {{"StatusCallback_00", 16}}},
+        {.what = "commissioning: a refused unlock write aborts; the device and the backup keep its own code",
+         .method = "__QRV__pre_download",
+         .host = {{kVis, 0}},
+         .device = {{"SWLock", 4712}},
+         .options = replies({{174, code(0)}, {175, code(7)}}),
+         .expected = upToAborting(preDownload(false), 2),
+         .aborted = true,
+         .after = {{"SWLock_BACKUP", 4712}},
+         .deviceAfter = {{"SWLock", 4712}}},
         {.what = "an aborted unlock write leaves the service code and the backup committed",
          .method = "__QRV__pre_download",
          .device = {{"SWLock", 4712}},
@@ -615,12 +627,18 @@ TEST_F(TransferBodies, UploadAndDownloadHooks) {
          .device = {{"SWLock", kServiceCode}},
          .expected = preDownload(true, Backup::Overwritten),
          .after = {{"SWLock_BACKUP", kServiceCode}, {"SWLock", kServiceCode}}},
-        {.what = "the service code over a backup that reads 0 (empty): the backup is taken",
+        {.what = "the service code over a backup of 0, a device locked with 0: the backup is kept",
          .method = "__QRV__pre_download",
          .host = {{"SWLock_BACKUP", 0}},
          .device = {{"SWLock", kServiceCode}},
-         .expected = preDownload(true, Backup::Overwritten),
-         .after = {{"SWLock_BACKUP", kServiceCode}, {"SWLock", kServiceCode}}},
+         .expected = preDownload(true, Backup::Kept),
+         .after = {{"SWLock_BACKUP", 0}, {"SWLock", kServiceCode}}},
+        {.what = "commissioning: a backup of 0 is kept likewise",
+         .method = "__QRV__pre_download",
+         .host = {{kVis, 0}, {"SWLock_BACKUP", 0}},
+         .device = {{"SWLock", kServiceCode}},
+         .expected = preDownload(false, Backup::Kept),
+         .after = {{"SWLock_BACKUP", 0}, {"SWLock", kServiceCode}}},
         // ---- table write and lock restore
         {.what = "all parameters, level linearised: points written, table activated, mode and lock restored",
          .method = "__QRV__post_download",
@@ -812,51 +830,106 @@ TEST_F(TransferBodies, ARefusedLockRestoreAbortsTheDownloadEndInBothModes) {
 }
 
 // A download retried after a pre-download whose unlock went through, or a
-// pre-download run twice, must not lose the device's own lock code: the second
-// pre-download finds the service code in the device and keeps the backup, and
-// the post-download writes the device's own code back.
+// pre-download run twice, must not lose the device's own lock code, 0 included:
+// the second pre-download finds the service code in the device and keeps the
+// backup, and the post-download writes the device's own code back.
 TEST_F(TransferBodies, ARepeatedPreDownloadKeepsTheDevicesOwnLockCode) {
     for (int vis : {1, 0}) {
-        SCOPED_TRACE("visibility " + n(vis));
+        for (std::int32_t own : {4242, 0}) {
+            SCOPED_TRACE("visibility " + n(vis) + ", the device locked with " + n(own));
+            fresh();
+            configure(Settings{{kVis, vis}});
+            host().clearValue("SWLock_BACKUP");
+            host().setDeviceValue("SWLock", Variant::long_(own));
+            // The first pre-download: in "All parameters" it aborts at the pressure
+            // unit write, after the unlock; in "Commissioning" nothing follows the
+            // unlock, and the hook simply runs again.
+            MethodRunOptions first;
+            if (vis) first.replies = {{175, code(0)}, {175, noDevice()}};
+            MethodRunRecord r = host().runMethod("__QRV__pre_download", first);
+            ASSERT_FALSE(r.request.error);
+            EXPECT_EQ(r.aborted, vis == 1);
+            ASSERT_EQ(host().deviceValue("SWLock").integral(), kServiceCode) << "the device is unlocked";
+            EXPECT_EQ(host().value("SWLock_BACKUP").integral(), own);
+
+            r = host().runMethod("__QRV__pre_download");
+            ASSERT_FALSE(r.request.error);
+            EXPECT_FALSE(r.aborted);
+            EXPECT_STEPS(steps(r), preDownload(vis == 1, Backup::Kept));
+            EXPECT_EQ(host().value("SWLock_BACKUP").integral(), own);
+
+            r = host().runMethod("__QRV__post_download");
+            ASSERT_FALSE(r.request.error);
+            EXPECT_FALSE(r.aborted);
+            EXPECT_EQ(host().deviceValue("SWLock").integral(), own) << "the device's own code is back";
+            EXPECT_EQ(host().value("SWLock").integral(), own);
+        }
+        // A backup that was never written reads 0 and is kept like a code of 0: a
+        // device whose own code is the service code ends the download locked with
+        // 0, the safe side.
+        SCOPED_TRACE("visibility " + n(vis) + ", an empty backup");
         fresh();
         configure(Settings{{kVis, vis}});
         host().clearValue("SWLock_BACKUP");
-        host().setDeviceValue("SWLock", Variant::long_(4242));
-        // The first pre-download: in "All parameters" it aborts at the pressure
-        // unit write, after the unlock; in "Commissioning" nothing follows the
-        // unlock, and the hook simply runs again.
-        MethodRunOptions first;
-        if (vis) first.replies = {{175, code(0)}, {175, noDevice()}};
-        MethodRunRecord r = host().runMethod("__QRV__pre_download", first);
+        host().setDeviceValue("SWLock", Variant::long_(kServiceCode));
+        MethodRunRecord r = host().runMethod("__QRV__pre_download");
         ASSERT_FALSE(r.request.error);
-        EXPECT_EQ(r.aborted, vis == 1);
-        ASSERT_EQ(host().deviceValue("SWLock").integral(), kServiceCode) << "the device is unlocked";
-        EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4242);
-
-        r = host().runMethod("__QRV__pre_download");
-        ASSERT_FALSE(r.request.error);
-        EXPECT_FALSE(r.aborted);
         EXPECT_STEPS(steps(r), preDownload(vis == 1, Backup::Kept));
-        EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4242);
-
         r = host().runMethod("__QRV__post_download");
         ASSERT_FALSE(r.request.error);
         EXPECT_FALSE(r.aborted);
-        EXPECT_EQ(host().deviceValue("SWLock").integral(), 4242) << "the device's own code is back";
-        EXPECT_EQ(host().value("SWLock").integral(), 4242);
+        // The simulated transmitter keeps a request value as the host held it: the
+        // empty backup reaches it as Empty, which goes on the wire as 0.
+        const Variant locked = host().deviceValue("SWLock");
+        EXPECT_TRUE(locked.isEmpty() || number(locked) == 0) << "the device is locked";
+        EXPECT_EQ(number(host().value("SWLock")).value_or(0), 0);
     }
-    // An empty backup is no code to keep: a device whose own code is the service
-    // code keeps it through the download.
-    fresh();
-    host().clearValue("SWLock_BACKUP");
-    host().setDeviceValue("SWLock", Variant::long_(kServiceCode));
-    MethodRunRecord r = host().runMethod("__QRV__pre_download");
-    ASSERT_FALSE(r.request.error);
-    EXPECT_STEPS(steps(r), preDownload(true, Backup::Overwritten));
-    EXPECT_EQ(host().value("SWLock_BACKUP").integral(), kServiceCode);
-    r = host().runMethod("__QRV__post_download");
-    ASSERT_FALSE(r.request.error);
-    EXPECT_EQ(host().deviceValue("SWLock").integral(), kServiceCode);
+}
+
+// The backup is taken only from a lock read the device answered with success: a
+// refused, failed or missing answer leaves the host's own copy of SWLock in place
+// (here the unlock code of the data set being downloaded), so the hook aborts
+// before it touches the backup and before it unlocks the device. A read answered
+// 0 goes on as ever.
+TEST_F(TransferBodies, ARefusedLockReadAbortsThePreDownloadBeforeTheBackup) {
+    struct Reply {
+        const char* what;
+        ScriptedReply reply;
+    };
+    const Reply refusals[] = {
+        {"data entry error 2", code(2)},
+        {"misc error 5", code(5)},
+        {"communication error 0x82", comm(0x82)},
+        {"no answer", noDevice()},
+    };
+    constexpr std::int32_t kUnlockCode = 100;
+    for (int vis : {1, 0}) {
+        const Steps path = preDownload(vis == 1);
+        for (const Reply& rep : refusals) {
+            SCOPED_TRACE("visibility " + n(vis) + ", lock read answered with " + rep.what);
+            fresh();
+            configure(Settings{{kVis, vis}, {"SWLock", kUnlockCode}, {"SWLock_BACKUP", 4711}});
+            host().setDeviceValue("SWLock", Variant::long_(4242));
+            const MethodRunRecord r = host().runMethod("__QRV__pre_download", replies({{174, rep.reply}}));
+            ASSERT_FALSE(r.request.error) << r.request.error->description;
+            EXPECT_TRUE(r.aborted);
+            EXPECT_STEPS(steps(r), upToAborting(path, 1));
+            EXPECT_TRUE(r.abortRuns.empty());
+            for (const auto& [changed, value] : r.values) EXPECT_NE(changed, "SWLock_BACKUP") << "committed";
+            EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4711);
+            EXPECT_EQ(host().deviceValue("SWLock").integral(), 4242) << "the device was not unlocked";
+        }
+        SCOPED_TRACE("visibility " + n(vis) + ", lock read answered 0");
+        fresh();
+        configure(Settings{{kVis, vis}, {"SWLock", kUnlockCode}, {"SWLock_BACKUP", 4711}});
+        host().setDeviceValue("SWLock", Variant::long_(4242));
+        const MethodRunRecord r = host().runMethod("__QRV__pre_download", replies({{174, code(0)}}));
+        ASSERT_FALSE(r.request.error);
+        EXPECT_FALSE(r.aborted);
+        EXPECT_STEPS(steps(r), path);
+        EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4242);
+        EXPECT_EQ(host().deviceValue("SWLock").integral(), kServiceCode);
+    }
 }
 
 // ================================================================ table transfer

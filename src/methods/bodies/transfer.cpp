@@ -310,21 +310,28 @@ QRV_BODY(__QRV__init_download) {
 // Whether the backup of an earlier unlock must be kept. A device that answers the
 // service code was unlocked by a pre-download that no post-download followed (a
 // retried download): its own code is then the one already in SWLock_BACKUP, which
-// copying the service code over it would lose for good. An empty backup (it reads
-// 0, which is never an access code) or one that holds the service code itself is
-// overwritten, so a device whose own code is the service code keeps it. The
-// backup is read only when the device answered the service code.
+// copying the service code over it would lose for good. Any backup is such a code,
+// 0 included: 0 locks the device like every code that is not an unlock code, and
+// an empty backup reads 0 as well. Only a backup that holds the service code
+// itself is overwritten. The backup is read only when the device answered the
+// service code.
 bool KeepsLockBackup(Run& r) {
     if (r.LVarValue("SWLock") != rules::ServiceCode()) return false;
-    const std::int32_t backup = r.LVarValue("SWLock_BACKUP");
-    return backup != 0 && backup != rules::ServiceCode();
+    return r.LVarValue("SWLock_BACKUP") != rules::ServiceCode();
 }
 
 // The unlock before a download: the device's lock code is kept in SWLock_BACKUP
-// and the service code written to the device.
+// and the service code written to the device. The backup is taken only from a
+// lock read that the device answered with success: a refused, failed or missing
+// answer leaves the host's own copy of SWLock in place, which may be the unlock
+// code of the data set being downloaded, so the run aborts before the backup is
+// touched and before the device is unlocked. In "All parameters" mode the
+// response codes abort for the lock read alone; in "Commissioning" mode the
+// whole hook runs under the policy of the download's end.
 QRV_BODY(__QRV__pre_download) {
     r.start();
-    if (r.IVarValue(kVisibility) == 1) {
+    const bool allParameters = r.IVarValue(kVisibility) == 1;
+    if (allParameters) {
         DownloadPolicy(r, Ignore);
         r.LAssign(kState, Idle);
         r.LAssign(kProgress, 0);
@@ -332,8 +339,13 @@ QRV_BODY(__QRV__pre_download) {
         r.IAssign(kState, EntryPreDownload);
         r.IAssign(kPointIndex, kFirstPoint);
         r.SaveValues();
+    } else {
+        DownloadPolicy(r, Abort);
     }
-    ReadParameter(r, SWLock);
+    r.IAssign(kParameterIndex, SWLock);
+    if (allParameters) r.SetAllRespCode(Abort);
+    r.SendCommand(kReadParameter);
+    if (allParameters) r.SetAllRespCode(Ignore);
     if (!KeepsLockBackup(r)) r.VAssign("SWLock_BACKUP", "SWLock");
     r.IAssign("SWLock", rules::ServiceCode());
     r.IAssign(kParameterIndex, SWLock);
