@@ -2,7 +2,8 @@
 # scripts/run.sh, served with an already built ddhost (DDHOST, so nothing is
 # built): piped, its output is exactly `ddhost describe --json`; at a terminal (a
 # pseudo-terminal from `script`) the JSON lands in device.json beside the
-# program's bin/ directory and the terminal shows the summary instead.
+# program's bin/ directory and the terminal shows the summary instead. The build
+# it makes otherwise takes in ddhost and every program of examples/.
 set -euo pipefail
 ddhost="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -10,6 +11,14 @@ json="$(cd "$(dirname "$ddhost")/.." && pwd)/device.json"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The build: run.sh builds every program of examples/ (the integrators' document
+# says the example host is built with the project and by run.sh) beside ddhost.
+targets=$(sed -n 's/^ *cmake --build .*--target \([^>]*\)>.*$/\1/p' "$root/scripts/run.sh")
+[ -n "$targets" ] || fail "run.sh has no build line with --target"
+for want in ddhost $(sed -n 's/^ *add_executable(\([A-Za-z0-9_]*\) .*/\1/p' "$root/examples/CMakeLists.txt"); do
+  [[ " $targets " == *" $want "* ]] || fail "run.sh builds \"$targets\", not $want"
+done
 
 # Piped: the JSON alone, the same bytes as ddhost's, extra arguments passed on.
 DDHOST="$ddhost" "$root/scripts/run.sh" >"$work/piped.json" 2>"$work/piped.err"
