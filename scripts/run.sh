@@ -34,5 +34,5 @@ echo
 echo "The whole device in its default state, as JSON: $json"
 echo "Next, try:"
 echo "  $ddhost describe root_menu            # the root menu's entries"
-echo "  $ddhost describe PressureUpperRangeValue PRESSURE_1_UNIT   # a value and its unit relation"
+echo "  $ddhost describe PressureUpperRangeValue PRESSURE_1_UNIT   # a variable's attributes and its unit relation"
 echo "  $ddhost --help                        # every command and option"
