@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the component and the command-line host, then describes the whole device in
-# its default state (every registered item, one attribute request each) as JSON.
+# Builds the component, the command-line host and the example host of
+# docs/host-integration.md, then describes the whole device in its default state
+# (every registered item, one attribute request each) as JSON.
 # Extra arguments go to `ddhost describe` (e.g. --trace, item names, --set X=1).
 #
 # Piped or redirected, standard output is the JSON alone (build output goes to
@@ -18,7 +19,7 @@ if [ -n "${DDHOST:-}" ]; then
 else
   scripts/deps.sh
   cmake --preset default >&2
-  cmake --build --preset default -j"${JOBS:-$(nproc)}" --target ddhost >&2
+  cmake --build --preset default -j"${JOBS:-$(nproc)}" --target ddhost own_host >&2
   ddhost=build/default/bin/ddhost
 fi
 
@@ -33,5 +34,5 @@ echo
 echo "The whole device in its default state, as JSON: $json"
 echo "Next, try:"
 echo "  $ddhost describe root_menu            # the root menu's entries"
-echo "  $ddhost describe PressureUpperRangeValue PRESSURE_1_UNIT   # a value and its unit relation"
+echo "  $ddhost describe PressureUpperRangeValue PRESSURE_1_UNIT   # a variable's attributes and its unit relation"
 echo "  $ddhost --help                        # every command and option"

@@ -93,15 +93,17 @@ example_section() {
   printf '```\n%s\n' "$example_end"
 }
 
-# The document with both sections replaced (fails when a marker is missing).
+# The document with both sections replaced (fails when a marker is missing). The
+# texts reach awk through its environment, which it takes as they are: an
+# assignment with -v would turn every "\n" of the example into a line break.
 replaced() {
   local list code
   list="$(section)"
   code="$(example_section)"
-  awk -v b1="$begin" -v e1="$end" -v new1="$list" -v b2="$example_begin" -v e2="$example_end" -v new2="$code" '
-    $0 == b1 { print new1; skip = 1; found++; next }
-    $0 == b2 { print new2; skip = 1; found++; next }
-    $0 == e1 || $0 == e2 { skip = 0; next }
+  b1="$begin" e1="$end" new1="$list" b2="$example_begin" e2="$example_end" new2="$code" awk '
+    $0 == ENVIRON["b1"] { print ENVIRON["new1"]; skip = 1; found++; next }
+    $0 == ENVIRON["b2"] { print ENVIRON["new2"]; skip = 1; found++; next }
+    $0 == ENVIRON["e1"] || $0 == ENVIRON["e2"] { skip = 0; next }
     !skip { print }
     END { if (found != 2) exit 3 }
   ' "$doc"
