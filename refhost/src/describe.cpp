@@ -151,7 +151,8 @@ json typeJson(const TypeInfoObj::Data& t) {
     }
     if (t.indexedItemArray) {
         auto* array = implOf<ItemArrayObj>(*t.indexedItemArray);
-        j["indexed_array"] = array ? json(array->boundName()) : json(nullptr);
+        j["indexed_array"] =
+            array ? json{{"name", array->boundName()}, {"kind", kindJson(array->itemKind())}} : json(nullptr);
     }
     put(j, "max_bit_enum", t.maxBitEnumValue);
     if (!t.bitEnumEntries.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "qrv/server_ids.h"
@@ -86,6 +87,7 @@ public:
         relationList = nullptr;
         values.clear();
         firstUse.clear();
+        ownComputations.clear();
         session = nullptr;
         device.reset();
         popHost(ctx);
@@ -94,6 +96,7 @@ public:
 
     // ---- Engine
     Variant value(const std::string& name) const override {
+        for (std::set<std::string>* reads : recording) reads->insert(name);
         if (overlay)
             if (auto it = overlay->find(name); it != overlay->end()) return it->second;
         auto it = values.find(name);
@@ -104,18 +107,95 @@ public:
     MethodRun* activeRun() override { return session.get(); }
 
     void commit(const std::string& name, const Variant& v) override {
-        values[name] = v;
+        store(name, v);
         if (std::find(commitOrder.begin(), commitOrder.end(), name) == commitOrder.end()) commitOrder.push_back(name);
+    }
+
+    // ---- values and the items the host computed on its own
+    // Writes one of the host's values; a change drops what was computed from it.
+    void store(const std::string& name, Variant v) {
+        auto it = values.find(name);
+        if (it != values.end() && it->second == v) return;
+        values[name] = std::move(v);
+        valuesChanged({name});
+    }
+
+    void erase(const std::string& name) {
+        if (values.erase(name)) valuesChanged({name});
+    }
+
+    // Computes `reg` on its own (on first use, or to learn a command's number) and
+    // keeps the names of the values it read, its own and those of every item it
+    // looked into, so that it holds while those values stand.
+    RequestRecord computeOnOwn(const RegisteredItem& reg) {
+        std::set<std::string> reads;
+        recording.push_back(&reads);
+        struct Pop {
+            std::vector<std::set<std::string>*>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{recording};
+        RequestRecord rec = computeItem(reg, RequestOptions{}, Operation::Attributes);
+        ownComputations[reg.impl] = OwnComputation{reg.item, reg.impl, std::move(reads)};
+        return rec;
+    }
+
+    // The computations on the host's own in progress take over what `item` read
+    // when the host computed it on its own: they built on it.
+    void usedBy(const ItemBase& item) {
+        auto it = ownComputations.find(&item);
+        if (it == ownComputations.end()) return;
+        for (std::set<std::string>* reads : recording) reads->insert(it->second.reads.begin(), it->second.reads.end());
+    }
+
+    // The values `names` changed: every item the host computed on its own from one
+    // of them is computed afresh at its next use, so that no lookup answers from
+    // values that no longer hold. Items the embedding program computed keep their
+    // state; it asked for them.
+    void valuesChanged(const std::set<std::string>& names) {
+        for (auto it = ownComputations.begin(); it != ownComputations.end();) {
+            const bool stale = std::any_of(names.begin(), names.end(),
+                                           [&](const std::string& n) { return it->second.reads.contains(n); });
+            if (!stale || it->second.impl->state == ComputeState::Computing) {
+                ++it;
+                continue;
+            }
+            it->second.impl->state = ComputeState::Never;
+            it = ownComputations.erase(it);
+        }
+    }
+
+    // The names whose value `staged` changes when laid over the host's.
+    std::set<std::string> changedBy(const std::map<std::string, Variant>& staged) const {
+        std::set<std::string> names;
+        for (const auto& [name, v] : staged) {
+            auto it = values.find(name);
+            if (!(it == values.end() ? Variant() == v : it->second == v)) names.insert(name);
+        }
+        return names;
+    }
+
+    // Computes `reg` on its own to learn its number, when the host does not know it.
+    void learnCommandNumber(const RegisteredItem& reg, bool listed) {
+        auto* c = static_cast<HartCommandObj*>(reg.impl);
+        if (c->data().number || c->state != ComputeState::Never || !dataModel) return;
+        RequestRecord rec = computeOnOwn(reg);
+        if (listed) firstUse.push_back(std::move(rec));
+    }
+
+    // The registered commands (each under the name it was registered last with).
+    std::vector<RegisteredItem> commands() const {
+        std::vector<RegisteredItem> out;
+        for (const RegisteredItem& reg : items->data().items)
+            if (reg.kind == host::ItemKind::COMMAND && items->find(reg.name, reg.kind) == &reg) out.push_back(reg);
+        return out;
     }
 
     // The command registered with HART number `number`: commands whose number the
     // host does not know yet are computed (each a request of its own) to learn it.
-    const RegisteredItem& commandByNumber(std::int32_t number) {
-        for (const RegisteredItem& reg : items->data().items) {
-            if (reg.kind != host::ItemKind::COMMAND || items->find(reg.name, reg.kind) != &reg) continue;
+    RegisteredItem commandByNumber(std::int32_t number) {
+        for (const RegisteredItem& reg : commands()) {
+            learnCommandNumber(reg, false);
             auto* c = static_cast<HartCommandObj*>(reg.impl);
-            if (!c->data().number && c->state == ComputeState::Never && dataModel)
-                computeItem(reg, RequestOptions{}, Operation::Attributes);
             if (c->data().number && *c->data().number == number) return reg;
         }
         plat::raise(hr::E_INVALIDARG, "refhost.Transmitter", "No registered command has the number " +
@@ -139,15 +219,24 @@ public:
     CommandAnswer exchange(std::int32_t command, std::optional<std::int32_t> transaction,
                            const std::map<std::string, Variant>& staged, const ScriptedReply& reply) override {
         needDataModel();
-        const RegisteredItem reg = commandByNumber(command);
-        // The command as it stands now: built with the run's staged values.
+        // The command as it stands now: found and built with the run's staged values
+        // laid over the host's. What the host computed on its own from the values
+        // they change is computed afresh while they are laid over, and again after.
+        RegisteredItem reg;
         RequestRecord build;
         {
+            const std::set<std::string> changed = changedBy(staged);
+            valuesChanged(changed);
             overlay = &staged;
             struct Reset {
-                const std::map<std::string, Variant>*& p;
-                ~Reset() { p = nullptr; }
-            } reset{overlay};
+                Impl& host;
+                const std::set<std::string>& changed;
+                ~Reset() {
+                    host.overlay = nullptr;
+                    host.valuesChanged(changed);
+                }
+            } reset{*this, changed};
+            reg = commandByNumber(command);
             build = computeItem(reg, RequestOptions{}, Operation::Attributes);
         }
         if (build.error)
@@ -209,7 +298,7 @@ public:
     }
 
     std::optional<std::string> responseText(std::int32_t command, std::int32_t code) override {
-        const RegisteredItem& reg = commandByNumber(command);
+        const RegisteredItem reg = commandByNumber(command);
         const ResponseCodeObj* rc = responseCode(*static_cast<HartCommandObj*>(reg.impl), code);
         if (!rc) return std::nullopt;
         return rc->data().description;
@@ -243,11 +332,14 @@ public:
     std::string language() const override { return lang; }
 
     void computeOnFirstUse(ItemBase& item) override {
-        if (item.state != ComputeState::Never || !dataModel || ctx->requests.empty()) return;
-        std::string name = item.boundName();
-        const RegisteredItem* reg = items->find(name, item.itemKind());
-        if (!reg || reg->impl != &item) return;  // not a registered item of this host
-        firstUse.push_back(computeItem(*reg, RequestOptions{}, Operation::Attributes));
+        if (item.state == ComputeState::Never && dataModel && !ctx->requests.empty()) {
+            std::string name = item.boundName();
+            const RegisteredItem* reg = items->find(name, item.itemKind());
+            if (!reg || reg->impl != &item) return;  // not a registered item of this host
+            const RegisteredItem computed = *reg;    // a copy: the request may register items
+            firstUse.push_back(computeOnOwn(computed));
+        }
+        usedBy(item);
     }
 
     // ---- requests
@@ -402,6 +494,15 @@ public:
     Ptr<host::IDDDataModel> dataModel;
     std::map<std::string, Variant> values;
     std::vector<RequestRecord> firstUse;
+    // The items the host computed on its own, each with the names of the values it
+    // was computed from; the computations of that kind in progress, innermost last.
+    struct OwnComputation {
+        Ptr<host::IDDItem> hold;
+        ItemBase* impl;
+        std::set<std::string> reads;
+    };
+    std::map<const ItemBase*, OwnComputation> ownComputations;
+    mutable std::vector<std::set<std::string>*> recording;
     // Method runs.
     std::shared_ptr<MethodRun> session;                 // the run in progress
     std::vector<std::string> commitOrder;               // names written during it, first write first
@@ -482,12 +583,16 @@ std::optional<std::int32_t> Host::kindOf(const std::string& name) const {
     return r->kind;
 }
 
-void Host::setValue(const std::string& name, Variant value) { impl_->values[name] = std::move(value); }
-void Host::clearValue(const std::string& name) { impl_->values.erase(name); }
+void Host::setValue(const std::string& name, Variant value) { impl_->store(name, std::move(value)); }
+void Host::clearValue(const std::string& name) { impl_->erase(name); }
 Variant Host::value(const std::string& name) const { return impl_->value(name); }
 
 RequestRecord Host::compute(const std::string& name, const RequestOptions& options, Operation operation) {
-    return impl_->computeItem(impl_->registered(name), options, operation);
+    const RegisteredItem& reg = impl_->registered(name);
+    // The item is the embedding program's computation now, whatever the host
+    // computed of it on its own before (a validity request sets no attributes).
+    if (operation != Operation::Validity) impl_->ownComputations.erase(reg.impl);
+    return impl_->computeItem(reg, options, operation);
 }
 
 RequestRecord Host::run(const std::string& operation, const std::function<void()>& body,
@@ -596,14 +701,9 @@ std::optional<std::int32_t> Host::variableTypeCode(const std::string& name) {
 
 std::vector<std::pair<std::string, std::int32_t>> Host::commandNumbers() {
     std::vector<std::pair<std::string, std::int32_t>> out;
-    std::vector<RegisteredItem> commands;
-    for (const RegisteredItem& reg : impl_->items->data().items)
-        if (reg.kind == host::ItemKind::COMMAND && impl_->items->find(reg.name, reg.kind) == &reg)
-            commands.push_back(reg);
-    for (const RegisteredItem& reg : commands) {
+    for (const RegisteredItem& reg : impl_->commands()) {
+        impl_->learnCommandNumber(reg, true);
         auto* c = static_cast<HartCommandObj*>(reg.impl);
-        if (!c->data().number && c->state == ComputeState::Never && impl_->dataModel)
-            impl_->firstUse.push_back(impl_->computeItem(reg, RequestOptions{}, Operation::Attributes));
         if (c->data().number) out.emplace_back(reg.name, *c->data().number);
     }
     return out;

@@ -552,8 +552,10 @@ std::int32_t MethodContextObj::SelectFromList(const std::string& Prompt, host::V
         run_->calls[at].result = kAborted;
         return kAborted;
     }
+    // An integer, or a whole Single or Double; Empty (which counts as 0 where a
+    // number is read) chooses nothing.
     std::optional<std::int64_t> index = answer->integral();
-    if (!index && answer->numeric() && std::trunc(*answer->numeric()) == *answer->numeric())
+    if (!index && !answer->isEmpty() && answer->numeric() && std::trunc(*answer->numeric()) == *answer->numeric())
         index = static_cast<std::int64_t>(*answer->numeric());
     if (!index || *index < 0 || *index >= static_cast<std::int64_t>(options.size()))
         refuse("SelectFromList", *answer,

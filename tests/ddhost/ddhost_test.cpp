@@ -9,10 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@
 
 #include "checks.h"
 #include "host/codes.h"
+#include "message.h"
 #include "options.h"
 #include "plat/variant.h"
 #include "text.h"
@@ -75,7 +81,13 @@ TEST(ParseValue, EachFormGivesItsAutomationType) {
         {"nan", Variant::string("nan")},
         {"inf", Variant::string("inf")},
         {"-Infinity", Variant::string("-Infinity")},
-        {"0x10", Variant::string("0x10")},
+        {"0x10", Variant::long_(16)},
+        {"-0X1f", Variant::long_(-31)},
+        {"+0x7FFFFFFF", Variant::long_(2147483647)},
+        {"0x", Variant::string("0x")},
+        {"0x1g", Variant::string("0x1g")},
+        {"0x-1", Variant::string("0x-1")},
+        {"0x1.5", Variant::string("0x1.5")},
         {" 1", Variant::string(" 1")},
         {"1 ", Variant::string("1 ")},
         {"+", Variant::string("+")},
@@ -92,7 +104,7 @@ TEST(ParseValue, EachFormGivesItsAutomationType) {
         {"\"", Variant::string("\"")},
     };
     for (const ValueCase& c : cases) {
-        const Variant v = ddhost::parseValue(c.text);
+        const Variant v = ddhost::parseValue(c.text, "--set x");
         EXPECT_TRUE(v == c.expected) << '"' << c.text << "\" gave " << plat::varTypeName(v.type());
     }
 }
@@ -101,16 +113,18 @@ TEST(ParseValue, NumbersBeyondALongOrADoubleAreUsageErrorsAtAnyLength) {
     const std::string digits(40000, '7');
     const std::vector<std::string> cases = {
         "2147483648", "-2147483649", "99999999999999999999", digits, "-" + digits, "1e400", "-1e400",
-        digits + ".5", "1e" + digits,
+        digits + ".5", "1e" + digits, "0x80000000", "-0x80000001", "0x" + std::string(40000, 'f'),
     };
     for (const std::string& text : cases) {
         try {
-            ddhost::parseValue(text);
+            ddhost::parseValue(text, "--device Pressure1Damping");
             ADD_FAILURE() << ddhost::excerpt(text) << " was taken";
         } catch (const ddhost::UsageError& e) {
+            // The message names the option the value belongs to.
+            EXPECT_EQ(e.message.rfind("--device Pressure1Damping: the ", 0), 0u) << e.message;
             EXPECT_NE(e.message.find("does not fit"), std::string::npos) << e.message;
             // The message quotes a long input in part and says its length.
-            EXPECT_LT(e.message.size(), 120u) << e.message;
+            EXPECT_LT(e.message.size(), 140u) << e.message;
         }
     }
     const std::string longInput = ddhost::excerpt(digits);
@@ -120,25 +134,71 @@ TEST(ParseValue, NumbersBeyondALongOrADoubleAreUsageErrorsAtAnyLength) {
 TEST(ParseValue, LongInputsThatAreValuesAreRead) {
     const std::string digits(40000, '3');
     // A decimal of 40,000 fraction digits is the Double nearest to it.
-    const Variant fraction = ddhost::parseValue("0." + digits);
+    const Variant fraction = ddhost::parseValue("0." + digits, "--set x");
     ASSERT_EQ(fraction.type(), VarType::Double);
     EXPECT_DOUBLE_EQ(fraction.asDouble(), 1.0 / 3.0);
     // Leading zeros do not make a number large.
-    EXPECT_TRUE(ddhost::parseValue(std::string(40000, '0') + "42") == Variant::long_(42));
+    EXPECT_TRUE(ddhost::parseValue(std::string(40000, '0') + "42", "--set x") == Variant::long_(42));
     // Long text that is no number is a String, unchanged.
     const std::string text = digits + "x";
-    EXPECT_TRUE(ddhost::parseValue(text) == Variant::string(text));
+    EXPECT_TRUE(ddhost::parseValue(text, "--set x") == Variant::string(text));
 }
 
 TEST(ParseSet, SplitsAtTheFirstEqualsSign) {
-    const auto [name, value] = ddhost::parseSet("PrintActivate=-1");
+    const auto [name, value] = ddhost::parseSet("PrintActivate=-1", "--set");
     EXPECT_EQ(name, "PrintActivate");
     EXPECT_TRUE(value == Variant::long_(-1));
-    const auto [textName, text] = ddhost::parseSet("HARTTag=a=b");
+    const auto [textName, text] = ddhost::parseSet("HARTTag=a=b", "--set");
     EXPECT_EQ(textName, "HARTTag");
     EXPECT_TRUE(text == Variant::string("a=b"));
-    EXPECT_THROW(ddhost::parseSet("=1"), ddhost::UsageError);
-    EXPECT_THROW(ddhost::parseSet("SWLock"), ddhost::UsageError);
+    // Each message names the option it is about.
+    for (const char* option : {"--set", "--device"})
+        for (const char* bad : {"=1", "SWLock", "SWLock_BACKUP:7"}) {
+            try {
+                ddhost::parseSet(bad, option);
+                ADD_FAILURE() << bad << " was taken";
+            } catch (const ddhost::UsageError& e) {
+                EXPECT_EQ(e.message, std::string(option) + " takes NAME=VALUE, not \"" + bad + "\"");
+            }
+        }
+}
+
+// Every option and value reads an integer the same way: decimal or 0x
+// hexadecimal, with a sign where the range allows one.
+TEST(ReadInteger, OneReaderForEveryOptionAndValue) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value;  // nothing: no integer
+    };
+    const Case cases[] = {
+        {"32", 32},       {"0x20", 32},   {"0X20", 32},    {"+0x20", 32}, {"032", 32},  {"-0x20", -32},
+        {"0", 0},         {"0x0", 0},     {"0x", {}},      {"x20", {}},   {"0x2g", {}}, {"2 ", {}},
+        {"", {}},         {"-", {}},      {"0x+1", {}},    {"1.0", {}},   {"1e2", {}},
+        {"-9223372036854775808", INT64_MIN}, {"0x7fffffffffffffff", INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        const ddhost::IntegerText read = ddhost::readInteger(c.text);
+        EXPECT_EQ(read.value, c.value) << '"' << c.text << '"';
+        if (!c.value) {
+            EXPECT_NE(ddhost::parseValue(c.text, "--set x").type(), VarType::Long) << '"' << c.text << '"';
+            EXPECT_THROW(ddhost::parseReplyAnswer(c.text), ddhost::UsageError) << '"' << c.text << '"';
+            continue;
+        }
+        if (*c.value < INT32_MIN || *c.value > INT32_MAX) {
+            EXPECT_THROW(ddhost::parseValue(c.text, "--set x"), ddhost::UsageError) << c.text;
+        } else {
+            const Variant v = ddhost::parseValue(c.text, "--set x");
+            EXPECT_TRUE(v == Variant::long_(static_cast<std::int32_t>(*c.value)))
+                << '"' << c.text << "\" as --set gave " << plat::varTypeName(v.type());
+        }
+        if (*c.value >= 0 && *c.value <= 255) {
+            EXPECT_EQ(ddhost::parseReplyAnswer(c.text).responseCode, *c.value) << c.text;
+        }
+    }
+    // Beyond 64 bits: an integer's form, no value.
+    const ddhost::IntegerText huge = ddhost::readInteger("0x10000000000000000");
+    EXPECT_TRUE(huge.isInteger);
+    EXPECT_FALSE(huge.value);
 }
 
 // ================================================================ values against variable types
@@ -156,6 +216,10 @@ TEST(Misfit, EachTypeKindTakesItsForms) {
         {INTEGER, whole, false, nullptr},
         {INTEGER, Variant::integer(3), false, nullptr},
         {UNSIGNED_INTEGER, Variant::long_(80573), false, nullptr},
+        {UNSIGNED_INTEGER, Variant::long_(0), false, nullptr},
+        {UNSIGNED_INTEGER, Variant::long_(-1), false, "an integer of 0 or more is needed"},
+        {UNSIGNED_INTEGER, Variant::integer(-32768), false, "an integer of 0 or more is needed"},
+        {INTEGER, Variant::long_(-1), false, nullptr},
         {ENUMERATED, text, false, "an integer is needed"},
         {ENUMERATED, decimal, false, "an integer is needed"},
         {ENUMERATED, Variant::dbl(2.0), false, "an integer is needed"},  // by form: a decimal
@@ -268,6 +332,41 @@ TEST(Output, WellFormedTextIsWrittenUnchanged) {
     EXPECT_EQ(json::parse(ddhost::dump(json(text))).get<std::string>(), text);
 }
 
+// ================================================================ what messages repeat
+
+TEST(Excerpt, OneLineBoundedAndNoByteThatIsNoUtf8) {
+    struct Case {
+        std::string typed, shown;
+    };
+    const std::string forty(40, 'x');
+    const std::vector<Case> cases = {
+        {"plain NAME_1", "plain NAME_1"},
+        {"a\nb", "a\\nb"},
+        {"a\r\tb", "a\\r\\tb"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+        {"back\\slash", "back\\\\slash"},
+        {"\xc2\x9b" "2J", "\\u009b2J"},  // a C1 control character, as UTF-8
+        {"F\xc3\xbcllstand m\xc2\xb3", "F\xc3\xbcllstand m\xc2\xb3"},
+        {"a\xff" "b", "a" + kReplacement + "b"},
+        {"\xc3", kReplacement},
+        {"\xed\xa0\x80", kReplacement + kReplacement + kReplacement},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(61, 'x'), forty + "... (61 characters)"},
+        {std::string(100000, 'x'), forty + "... (100000 characters)"},
+        // The cut counts and keeps whole characters and escapes.
+        {std::string(39, 'n') + "\xc3\xbc" + std::string(30, 'y'), std::string(39, 'n') + "\xc3\xbc... (70 characters)"},
+        {std::string(39, 'n') + "\n" + std::string(30, 'y'), std::string(39, 'n') + "... (70 characters)"},
+        {std::string(100, '\n'), "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n... (100 characters)"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ddhost::excerpt(c.typed);
+        EXPECT_EQ(shown, c.shown) << ddhost::oneLine(c.typed.substr(0, 80));
+        EXPECT_EQ(shown.find('\n'), std::string::npos);
+        EXPECT_TRUE(isUtf8(shown)) << shown;
+    }
+}
+
 // ================================================================ the program
 
 struct Outcome {
@@ -282,15 +381,32 @@ std::string readFile(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs ddhost with `args`, its output and errors caught in files.
-Outcome ddhostRun(const std::vector<std::string>& args) {
+// Where the program's standard output goes.
+enum class Stdout {
+    File,        // a file the test reads
+    DevFull,     // /dev/full: every write fails with ENOSPC
+    ClosedPipe,  // a pipe whose reader is gone, with SIGPIPE ignored: writes fail with EPIPE
+};
+
+// Runs ddhost with `args`, its output (unless `to` says otherwise) and errors caught
+// in files.
+Outcome ddhostRun(const std::vector<std::string>& args, Stdout to = Stdout::File) {
     const auto dir = std::filesystem::temp_directory_path() / ("qrv_ddhost_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string outPath = (dir / "out").string(), errPath = (dir / "err").string();
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int pipeEnds[2] = {-1, -1};
+    if (to == Stdout::File)
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (to == Stdout::DevFull) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    if (to == Stdout::ClosedPipe) {
+        if (::pipe(pipeEnds) != 0) return Outcome{-1, 0, "", "cannot make a pipe"};
+        ::close(pipeEnds[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> all = {QRV_DDHOST_PATH};
     all.insert(all.end(), args.begin(), args.end());
@@ -300,8 +416,12 @@ Outcome ddhostRun(const std::vector<std::string>& args) {
 
     Outcome o;
     pid_t pid = 0;
+    // An ignored signal stays ignored in the program started.
+    auto* const sigpipe = std::signal(SIGPIPE, to == Stdout::ClosedPipe ? SIG_IGN : SIG_DFL);
     const int spawned = posix_spawn(&pid, QRV_DDHOST_PATH, &actions, nullptr, argv.data(), environ);
+    std::signal(SIGPIPE, sigpipe);
     posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
     if (spawned != 0) {
         o.err = "cannot start " + std::string(QRV_DDHOST_PATH);
         return o;
@@ -310,7 +430,7 @@ Outcome ddhostRun(const std::vector<std::string>& args) {
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) o.signal = WTERMSIG(status);
-    o.out = readFile(outPath);
+    if (to == Stdout::File) o.out = readFile(outPath);
     o.err = readFile(errPath);
     std::filesystem::remove_all(dir);
     return o;
@@ -446,7 +566,18 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"run", "loop_test", "--device", "NoSuchVariable=1"}, "--device: unknown variable NoSuchVariable",
          "help run"},
         {{"run", "loop_test", "--device", "loop_test=1"}, "--device: loop_test is no variable", "help run"},
-        {{"run", "loop_test", "--device", "=1"}, "--set takes NAME=VALUE, not \"=1\"", "help run"},
+        {{"run", "loop_test", "--device", "=1"}, "--device takes NAME=VALUE, not \"=1\"", "help run"},
+        {{"run", "loop_test", "--device", "SWLock_BACKUP:7"}, "--device takes NAME=VALUE, not \"SWLock_BACKUP:7\"",
+         "help run"},
+        // Numbers out of range name the option they belong to.
+        {{"describe", "SWLock", "--set", "SWLock=1e400"}, "--set SWLock: the number 1e400 does not fit a Double",
+         "help describe"},
+        {{"run", "loop_test", "--device", "Pressure1Damping=-1e999"},
+         "--device Pressure1Damping: the number -1e999 does not fit a Double", "help run"},
+        {{"run", "loop_test", "--answer", "1", "--answer", "0x100000000"},
+         "the 2nd --answer: the integer 0x100000000 does not fit a Long", "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "70000=0"}, "--reply CMD takes an integer from 0 to 65535, not \"70000\"",
+         "help run"},
         // --reply: a command the device defines, by number or by name.
         {{"run", "__QRV__pre_upload", "--reply", "999=0"}, "--reply: the device defines no command 999", "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "read_index_parameter_9=0"},
@@ -460,14 +591,29 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"run", "__QRV__pre_upload", "--reply", "174"},
          "--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"174\"", "help run"},
         // Dialog answers that do not fit what they answer.
+        // Dialog answers that do not fit what they answer, by position (an answer
+        // may be an access code).
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "abc", "--answer", "3"},
-         "--answer \"abc\" does not fit dummy_float (Float): a number is needed", "help run"},
+         "the 2nd --answer does not fit dummy_float (Float): a number is needed", "help run"},
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "empty"},
-         "--answer \"empty\" does not fit dummy_float (Float): a number is needed", "help run"},
+         "the 2nd --answer does not fit dummy_float (Float): a number is needed", "help run"},
         {{"run", "loop_test", "--answer", "4"},
-         "--answer \"4\" does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+         "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         {{"run", "loop_test", "--answer", "0.5"},
-         "--answer \"0.5\" does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+         "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+        // A list choice needs an integer: Empty is none.
+        {{"run", "loop_test", "--answer", "empty"},
+         "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
+        // What a message repeats stays on one line, bounded, and in UTF-8.
+        {{"describe", "a\nb"}, "unknown item a\\nb", "help describe"},
+        {{"describe", "tag\r\x1b[2J"}, "unknown item tag\\r\\x1b[2J", "help describe"},
+        {{"run", "loop\xff" "test"}, "unknown item loop\xEF\xBF\xBDtest", "help run"},
+        {{"describe", std::string(100000, 'x')}, "unknown item " + std::string(40, 'x') + "... (100000 characters)",
+         "help describe"},
+        {{"run", "loop_test", "--set", std::string(100000, 'v') + "=1"},
+         "--set: unknown variable " + std::string(40, 'v') + "... (100000 characters)", "help run"},
+        {{"run", "loop_test", "--action-of", "SWLock\n"}, "--action-of: SWLock\\n is no variable", "help run"},
+        {{"run", "loop_test", "--bogus\tx"}, "unknown option --bogus\\tx", "help run"},
     };
     for (const Case& c : cases) {
         const Outcome o = ddhostRun(c.args);
@@ -524,7 +670,11 @@ TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
     const std::string missing = (dir / "missing.so").string();
     const std::string notAModule = (dir / "text.so").string();
     std::ofstream(notAModule) << "no shared object\n";
-    for (const std::string& path : {missing, notAModule}) {
+    const std::string twoLines = (dir / "two\nlines.so").string();
+    for (const std::string& path : {missing, notAModule, twoLines}) {
+        // The path as messages show what was typed: on one line, without access codes.
+        const std::string named = ddhost::echo(path);
+        EXPECT_EQ(named.find('\n'), std::string::npos) << named;
         for (const std::vector<std::string>& args : {std::vector<std::string>{"--module", path, "info"},
                                                      std::vector<std::string>{"run", "loop_test", "--module=" + path}}) {
             const Outcome o = ddhostRun(args);
@@ -532,10 +682,10 @@ TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
             EXPECT_EQ(o.out, "");
             const auto lines = linesOf(o.err);
             ASSERT_EQ(lines.size(), 1u) << o.err;
-            EXPECT_EQ(lines[0].rfind("ddhost: cannot load the module " + path + ": ", 0), 0u) << lines[0];
-            const std::size_t first = lines[0].find(path);
-            EXPECT_EQ(lines[0].find(path, first + 1), std::string::npos) << "the path is named twice: " << lines[0];
-            EXPECT_GT(lines[0].size(), ("ddhost: cannot load the module " + path + ": ").size()) << "no reason given";
+            EXPECT_EQ(lines[0].rfind("ddhost: cannot load the module " + named + ": ", 0), 0u) << lines[0];
+            const std::size_t first = lines[0].find(named);
+            EXPECT_EQ(lines[0].find(named, first + 1), std::string::npos) << "the path is named twice: " << lines[0];
+            EXPECT_GT(lines[0].size(), ("ddhost: cannot load the module " + named + ": ").size()) << "no reason given";
         }
     }
     std::filesystem::remove_all(dir);
@@ -547,12 +697,16 @@ TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
         std::string warning;  // "" when none
     };
     const std::vector<Case> cases = {
-        {"SWLock=0x10", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
+        {"SWLock=0x", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
+        {"SWLock=-1", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; an integer of 0 or more is needed"},
+        {"SWLock=-0x10", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; an integer of 0 or more is needed"},
         {"SWLock=s3cr3t", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
         {"SWLock=805.73", "ddhost: warning: --set gives SWLock (Unsigned integer) a Double value; an integer is needed"},
         {"Pressure1Damping=hello", "ddhost: warning: --set gives Pressure1Damping (Float) a String value; a number is needed"},
         {"Pressure1Damping=null", "ddhost: warning: --set gives Pressure1Damping (Float) a Null value; a number is needed"},
         {"SWLock=80573", ""},
+        {"SWLock=0x10", ""},
+        {"Pressure1Damping=-2", ""},
         {"SWLock=empty", ""},
         {"Pressure1Damping=2", ""},
         {"Pressure1Damping=0.5", ""},
@@ -582,8 +736,17 @@ TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
     // The value is set all the same: the lock restore of a "Commissioning" download
     // copies it to SWLock.
     const json r = runJson({"__QRV__post_download", "--set", "QRVsingleStorage___DTMvisibility=0", "--set",
-                            "SWLock_BACKUP=0x10"});
-    EXPECT_EQ(r["values"]["SWLock"], json({{"type", "String"}, {"value", "0x10"}})) << r["values"];
+                            "SWLock_BACKUP=0x1g"});
+    EXPECT_EQ(r["values"]["SWLock"], json({{"type", "String"}, {"value", "0x1g"}})) << r["values"];
+}
+
+TEST_F(Program, HexadecimalIntegersAreIntegersInEveryOptionAndValue) {
+    // __QRV__pre_download copies SWLock into SWLock_BACKUP.
+    json r = runJson({"__QRV__pre_download", "--set", "SWLock=0x1092"});
+    EXPECT_EQ(r["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 4242}})) << r["values"];
+    EXPECT_EQ(runJson({"__QRV__pre_upload", "--abort-at", "0x2"}), runJson({"__QRV__pre_upload", "--abort-at", "2"}));
+    EXPECT_EQ(runJson({"__QRV__pre_upload", "--reply", "0xAE=0x5,0x40"}),
+              runJson({"__QRV__pre_upload", "--reply", "174=5,64"}));
 }
 
 TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
@@ -785,6 +948,108 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     EXPECT_EQ(retyped["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << retyped["values"];
     const json same = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5"});
     EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
+}
+
+TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {
+    // loop_test writes the loop current to the variable that primary_variable_code
+    // chooses (dynamic_variables[1].ANALOG_VALUE), and sends it with command 40.
+    const std::vector<std::string> loopTest = {"loop_test", "--set", "primary_variable_code=0", "--answer", "0",
+                                               "--answer", "3"};
+    json plain = runJson(loopTest);
+    ASSERT_EQ(plain["values"]["dummy_float"], json({{"type", "Single"}, {"value", 0.0}})) << plain["values"];
+    // Answers the transmitter gives anyway (code 0), to the test's command or to one
+    // it never sends, by number or by name: the same run.
+    for (const std::vector<std::string>& replies :
+         {std::vector<std::string>{"--reply", "40=0"}, std::vector<std::string>{"--reply", "174=0"},
+          std::vector<std::string>{"--reply", "read_index_parameter_1=0", "--reply", "40=0", "--reply", "40=0"}}) {
+        std::vector<std::string> args = loopTest;
+        args.insert(args.end(), replies.begin(), replies.end());
+        EXPECT_EQ(runJson(args), plain) << shown(args);
+    }
+
+    // The abort method alone, refused twice: its 0 mA still goes to the variable.
+    json leave = runJson({"leave_fixed_current_mode", "--in-abort", "--set", "primary_variable_code=0",
+                                "--reply", "40=6", "--reply", "40=6"});
+    ASSERT_FALSE(leave["calls"].empty());
+    EXPECT_EQ(leave["calls"][0]["builtin"], "AssignFloat");
+    EXPECT_EQ(leave["calls"][0]["args"], json::array({"dummy_float", 0.0}));
+    EXPECT_EQ(leave["calls"][0]["result"], true);
+    EXPECT_EQ(leave["values"]["dummy_float"], json({{"type", "Single"}, {"value", 0.0}})) << leave["values"];
+    std::vector<json> codes;
+    for (const auto& call : leave["calls"])
+        if (call.contains("reply")) codes.push_back(call["reply"]["response_code"]["code"]);
+    EXPECT_EQ(codes, (std::vector<json>{6, 6, 0}));
+}
+
+TEST_F(Program, AFailedWriteToStandardOutputIsExitOneWithOneLine) {
+    const std::string line = "ddhost: cannot write to standard output: " + std::string(std::strerror(ENOSPC));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"describe", "--json"}, std::vector<std::string>{"describe", "SWLock"},
+          std::vector<std::string>{"info"}, std::vector<std::string>{"registry", "--json"},
+          std::vector<std::string>{"overview"}, std::vector<std::string>{"overview", "--json"},
+          std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}, std::vector<std::string>{"--help"},
+          std::vector<std::string>{"help", "run"}, std::vector<std::string>{"--version"}}) {
+        const Outcome o = ddhostRun(args, Stdout::DevFull);
+        EXPECT_EQ(o.exitCode, 1) << shown(args) << "\n" << o.err;
+        EXPECT_EQ(linesOf(o.err), std::vector<std::string>{line}) << shown(args);
+    }
+    // A reader that went away: a failure, without a word, as filters do.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"describe", "--json"}, std::vector<std::string>{"--help"}}) {
+        const Outcome o = ddhostRun(args, Stdout::ClosedPipe);
+        EXPECT_EQ(o.signal, 0) << shown(args);
+        EXPECT_EQ(o.exitCode, 1) << shown(args);
+        EXPECT_EQ(o.err, "") << shown(args);
+    }
+}
+
+TEST_F(Program, JsonWhereverTheHelpListsIt) {
+    EXPECT_NE(ddhostRun({"--help"}).out.find("  --json "), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"overview"}, std::vector<std::string>{"info"}, std::vector<std::string>{"registry"},
+          std::vector<std::string>{"describe", "SWLock"}, std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}}) {
+        EXPECT_NE(ddhostRun({"help", args[0]}).out.find("  --json "), std::string::npos) << args[0];
+        std::vector<std::string> withJson = args;
+        withJson.push_back("--json");
+        const Outcome o = ddhostRun(withJson);
+        EXPECT_EQ(o.exitCode, 0) << shown(withJson) << "\n" << o.err;
+        EXPECT_TRUE(json::accept(o.out)) << shown(withJson) << "\n" << o.out.substr(0, 300);
+    }
+}
+
+TEST_F(Program, TheOverviewJsonSaysWhatItsTextSays) {
+    const Outcome j = ddhostRun({"overview", "--json"});
+    ASSERT_EQ(j.exitCode, 0) << j.err;
+    json summary = json::parse(j.out);
+    json registry = json::parse(ddhostRun({"registry", "--json"}).out);
+    EXPECT_EQ(summary["items"]["counts"], registry["counts"]);
+    std::size_t total = 0;
+    for (const auto& [kind, n] : registry["counts"].items()) total += n.get<std::size_t>();
+    EXPECT_EQ(summary["items"]["total"], total);
+
+    const std::string text = ddhostRun({"overview"}).out;
+    json& device = summary["device"];
+    std::vector<std::string> lines = {
+        "Device:  " + device["manufacturer"].get<std::string>() + " " + device["name"].get<std::string>() + " (" +
+            device["description"].get<std::string>() + ")",
+        "Version: " + summary["version"].get<std::string>(),
+        "Items (" + std::to_string(total) + "):",
+        "Root menu (root_menu, \"" + summary["root_menu"]["label"].get<std::string>() + "\"):",
+    };
+    const json& entries = summary["root_menu"]["entries"];
+    ASSERT_TRUE(entries.is_array() && !entries.empty()) << summary;
+    for (const json& e : entries) {
+        EXPECT_EQ(e["ref"].size(), 2u) << e;
+        std::string line = "  " + e["ref"]["name"].get<std::string>();
+        line += std::string(line.size() < 26 ? 26 - line.size() : 1, ' ') + "[" + e["ref"]["kind"].get<std::string>() + "]";
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+    for (const json& e : entries) {
+        if (e.contains("label")) {
+            EXPECT_NE(text.find(e["label"].get<std::string>() + "\n"), std::string::npos) << e;
+        }
+    }
 }
 
 TEST_F(Program, ExitStatusOfRuns) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +210,39 @@ TEST(Mask, LinesThatNameACodeVariableHaveTheirCodesMasked) {
     EXPECT_EQ(item["value"], typed("Long", kMask));
     EXPECT_EQ(item["calls"][1], "IDDVariable(SWLock).get_Value() = Long " + kMask);
     EXPECT_EQ(item["messages"][0], "SWLock holds " + kMask);
+}
+
+TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
+    const rules::AccessCodes codes = overrideCodes();
+    const AccessCodeMask mask(codes);
+    const std::string s = std::to_string(codes.serviceCode);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(codes.serviceCode));
+    struct Case {
+        std::string typed, expected;
+    };
+    const std::vector<Case> cases = {
+        {s, kMask},
+        {"=" + s, "=" + kMask},
+        {"SWLock=" + s, "SWLock=" + kMask},
+        {s + "xyz", kMask + "xyz"},
+        {"x" + s, "x" + kMask},
+        {"-" + s, "-" + kMask},
+        {"0" + s, kMask},
+        {s + ".0", kMask},
+        {s + "e0", kMask},
+        {s + ".5", kMask + ".5"},
+        {hex, kMask},
+        {"174=1," + s + ",0", "174=1," + kMask + ",0"},
+        // Other numbers stay, also those that hold the digits.
+        {"1" + s, "1" + s},
+        {s + "1", s + "1"},
+        {"0x" + s, "0x" + kMask},  // hexadecimal, another number: its digits are the code's all the same
+        {"SWLock=4242", "SWLock=4242"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.maskTyped(c.typed), c.expected) << c.typed;
+    for (std::int32_t code : list(codes)) EXPECT_EQ(mask.maskTyped(std::to_string(code)), kMask) << code;
 }
 
 TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {
@@ -430,6 +464,78 @@ protected:
 TEST_F(MaskedProgram, NoRunShowsABuiltInCode) { runEveryMethod(rules::BuiltInAccessCodes(), std::nullopt, false); }
 
 TEST_F(MaskedProgram, NoRunShowsAnOverriddenCodeInJsonOrText) { runEveryMethod(overrideCodes(), kOverride, true); }
+
+// Where the decimal text of `code` stands in `text` apart from other digits: the
+// line, or nothing.
+std::optional<std::string> lineWithDigits(const std::string& text, std::int32_t code) {
+    const std::regex digits("(^|[^0-9])" + std::to_string(code) + "($|[^0-9])");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, digits)) return line;
+    return std::nullopt;
+}
+
+TEST_F(MaskedProgram, MessagesThatRepeatWhatWasTypedShowNoCode) {
+    // Each message, with the code typed as CODE and the mask where the code was.
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+        bool (*applies)(std::int32_t code);  // a code this case is a usage error for
+    };
+    auto always = [](std::int32_t) { return true; };
+    auto beyondAByte = [](std::int32_t code) { return code > 255; };
+    auto aCommandNumber = [](std::int32_t code) { return code <= 65535; };
+    auto noCommandNumber = [](std::int32_t code) { return code > 65535; };
+    const std::vector<Case> cases = {
+        {{"run", "loop_test", "--answer", "CODE"},
+         "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", always},
+        {{"run", "loop_test", "--reply", "175=CODE"}, "--reply CODE takes an integer from 0 to 255, not \"MASK\"",
+         beyondAByte},
+        {{"run", "loop_test", "--reply", "175=1,CODE"},
+         "--reply DEVSTATUS takes an integer from 0 to 255, not \"MASK\"", beyondAByte},
+        {{"run", "loop_test", "--reply", "CODE=1"}, "--reply: the device defines no command MASK", aCommandNumber},
+        {{"run", "loop_test", "--reply", "CODE=1"}, "--reply CMD takes an integer from 0 to 65535, not \"MASK\"",
+         noCommandNumber},
+        {{"run", "loop_test", "--set", "=CODE"}, "--set takes NAME=VALUE, not \"=MASK\"", always},
+        {{"run", "loop_test", "--device", "SWLock_BACKUP:CODE"},
+         "--device takes NAME=VALUE, not \"SWLock_BACKUP:MASK\"", always},
+        {{"run", "loop_test", "--abort-at", "CODExyz"},
+         "--abort-at takes an integer from 1 to 1000000000, not \"MASKxyz\"", always},
+        {{"describe", "SWLock=CODE"}, "unknown item SWLock=MASK", always},
+        {{"describe", "SWLock", "--set", "SWLock=CODEe400"}, "--set SWLock: the number MASKe400 does not fit a Double",
+         always},
+    };
+    auto filled = [](std::string text, const std::string& placeholder, const std::string& value) {
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), value), at += value.size();
+        return text;
+    };
+    for (const auto& [codes, override] :
+         {std::pair{rules::BuiltInAccessCodes(), std::optional<std::string>()},
+          std::pair{overrideCodes(), std::optional<std::string>(kOverride)}}) {
+        std::vector<std::vector<std::string>> runs;
+        std::vector<std::string> expected;
+        for (std::int32_t code : list(codes))
+            for (const Case& c : cases) {
+                if (!c.applies(code)) continue;
+                std::vector<std::string> args;
+                for (const std::string& a : c.args) args.push_back(filled(a, "CODE", std::to_string(code)));
+                runs.push_back(std::move(args));
+                expected.push_back("ddhost: " + filled(c.message, "MASK", kMask));
+            }
+        const std::vector<Outcome> outcomes = ddhostRunAll(runs, childEnvironment(override));
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Outcome& o = outcomes[i];
+            std::string what;
+            for (const std::string& a : runs[i]) what += " " + a;
+            SCOPED_TRACE("ddhost" + what);
+            EXPECT_EQ(o.exitCode, 2);
+            EXPECT_EQ(o.err.substr(0, o.err.find('\n')), expected[i]);
+            for (std::int32_t code : list(codes))
+                if (auto line = lineWithDigits(o.err, code)) ADD_FAILURE() << "stderr shows a code: " << *line;
+        }
+    }
+}
 
 TEST_F(MaskedProgram, DescribeOfTheCodeVariablesShowsNoCode) {
     for (const auto& [codes, override] :

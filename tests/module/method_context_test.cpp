@@ -529,6 +529,44 @@ TEST_F(MethodContext, ElementReferencesOfASendFollowTheStagedIndex) {
     EXPECT_EQ(host_->value("ActivePressure1Damping"), Variant::single(4.0f));
 }
 
+// The loop current is dynamic_variables[1].ANALOG_VALUE: primary_variable_code
+// chooses the array's element. The host learns the command numbers first (as a
+// host that resolves a command by name does), which computes the array while the
+// code is still Empty; what the run then sets must count all the same.
+TEST_F(MethodContext, ElementsChosenByAValueFollowTheValueTheRunSets) {
+    ASSERT_FALSE(host_->commandNumbers().empty());
+    // Staged: the command is built with the staged code, so the transmitter gets
+    // the loop current.
+    run("loop_test", [&](Call& c) {
+        auto ctx = c.context();
+        ctx->IAssign("primary_variable_code", 0);
+        ctx->AssignFloat("dummy_float", 4.0f);
+        EXPECT_EQ(ctx->SendCommand(40), 0);
+    });
+    EXPECT_EQ(host_->deviceValue("dummy_float"), Variant::single(4.0f)) << "the request carried the loop current";
+
+    // Committed: a lookup after SaveValues finds the element the code chooses now.
+    host_->clearValue("primary_variable_code");
+    std::string analogValue;
+    run("loop_test", [&](Call& c) {
+        auto ctx = c.context();
+        ctx->IAssign("primary_variable_code", 0);
+        EXPECT_EQ(ctx->SaveValues(), 0);
+        auto ref = host::create<host::IDDItemRef>(host::CLSID_DDItemRef);
+        std::string arrayName = "dynamic_variables";
+        std::int32_t kind = host::ItemKind::ITEM_ARRAY;
+        ref->Init(arrayName, kind);
+        Ptr<host::IDDItemArray> array = c.kernel->LookupItemArray(ref);
+        Variant one = Variant::integer(1), member = Variant::string("ANALOG_VALUE");
+        Ptr<host::IDDItem> element = c.kernel->LookupElement(array, one);
+        ASSERT_TRUE(element) << "the element of primary variable code 0";
+        Ptr<host::IDDItem> variable = c.kernel->LookupMember(element->get_AsCollection(), member);
+        ASSERT_TRUE(variable);
+        analogValue = variable->get_Id()->get_Name();
+    });
+    EXPECT_EQ(analogValue, "dummy_float");
+}
+
 TEST_F(MethodContext, ScriptedRepliesAreUsedInOrderThenTheTransmitterAnswersSuccess) {
     MethodRunOptions o;
     o.replies = {{38, {6, 0x40}}, {38, {16, 0}}, {6, {7, 0}}};

@@ -463,6 +463,82 @@ TEST_F(FakeHost, LookedUpArrayIsComputedOnceOnFirstUseAsARequestOfItsOwn) {
     EXPECT_EQ(builds, 1);  // computed once
 }
 
+TEST_F(FakeHost, WhatTheHostComputedOnItsOwnIsComputedAfreshOnceAValueItReadChanges) {
+    start({{"A", ik::VARIABLE}, {"B", ik::VARIABLE}, {"code", ik::VARIABLE}, {"other", ik::VARIABLE},
+           {"arr", ik::ITEM_ARRAY}, {"coll", ik::COLLECTION}, {"cmd", ik::COMMAND}, {"probe", ik::VARIABLE}});
+    int arrBuilds = 0, collBuilds = 0;
+    auto element = [](const host::KernelPtr& k) {
+        auto ref = newRef("arr", ik::ITEM_ARRAY);
+        Variant one = Variant::integer(1);
+        return k->LookupElement(k->LookupItemArray(ref), one);
+    };
+    // The array's element 1 is chosen by the value of `code`, as dynamic_variables'
+    // elements are by the device variable codes.
+    on("arr", [&](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown* obj) {
+        ++arrBuilds;
+        const Variant code = readValue(k, "code");
+        buildArray(obj, {{1, code.isEmpty() ? "" : code == Variant::long_(0) ? "A" : "B"}});
+    });
+    // A collection built on the array: its member is the element, read no value.
+    on("coll", [&](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown* obj) {
+        ++collBuilds;
+        auto* c = as<host::IDDMemberCollection>(obj);
+        c->putref_Members(host::create<host::IDDMemberList>(host::CLSID_DDMemberList));
+        auto m = host::create<host::IDDMember>(host::CLSID_DDMember);
+        m->put_Name("VALUE");
+        if (Ptr<host::IDDItem> e = element(k)) m->putref_Reference(e->get_Id());
+        c->get_Members()->Add(m);
+    });
+    // A command looks into the array (learning its number computes the array).
+    on("cmd", [&](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown* obj) {
+        element(k);
+        as<host::IDDHartCommand>(obj)->put_Number(40);
+    });
+    std::string found;
+    on("probe", [&](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown*) {
+        auto ref = newRef("coll", ik::COLLECTION);
+        Variant value = Variant::string("VALUE");
+        Ptr<host::IDDItem> member = k->LookupMember(k->LookupCollection(ref), value);
+        found = member ? member->get_Id()->get_Name() : "Nothing";
+    });
+    auto probe = [&] {
+        EXPECT_TRUE(host().compute("probe").ok());
+        return found;
+    };
+    const std::vector<std::pair<std::string, std::int32_t>> numbers = {{"cmd", 40}};
+
+    // Learning the command numbers computes the array before `code` is set.
+    EXPECT_EQ(host().commandNumbers(), numbers);
+    EXPECT_EQ(arrBuilds, 1);
+    host().setValue("code", Variant::long_(0));
+    EXPECT_EQ(probe(), "A");
+    EXPECT_EQ(arrBuilds, 2);
+    EXPECT_EQ(collBuilds, 1);
+    // A value nothing read, or the same value again: nothing is computed again.
+    host().setValue("other", Variant::long_(5));
+    host().setValue("code", Variant::long_(0));
+    EXPECT_EQ(probe(), "A");
+    EXPECT_EQ(arrBuilds, 2);
+    EXPECT_EQ(collBuilds, 1);
+    // What was built on the array follows it.
+    host().setValue("code", Variant::long_(1));
+    EXPECT_EQ(probe(), "B");
+    EXPECT_EQ(arrBuilds, 3);
+    EXPECT_EQ(collBuilds, 2);
+    host().clearValue("code");
+    EXPECT_EQ(probe(), "Nothing");
+    // The numbers the host learned stay known: nothing is computed for them again.
+    EXPECT_EQ(host().commandNumbers(), numbers);
+    EXPECT_EQ(arrBuilds, 4);
+
+    // What the embedding program computed itself holds as its request set it.
+    host().setValue("code", Variant::long_(0));
+    ASSERT_TRUE(host().compute("arr").ok());
+    host().setValue("code", Variant::long_(1));
+    EXPECT_EQ(probe(), "A");
+    EXPECT_EQ(arrBuilds, 5);
+}
+
 TEST_F(FakeHost, BorrowedEntryTextComputesTheLenderFirstWithRecursionGuarded) {
     start({{"table", ik::VARIABLE}, {"borrower", ik::VARIABLE}});
     int tableBuilds = 0;

@@ -42,8 +42,10 @@ std::string typeName(std::int32_t typeCode) {
 std::optional<std::string> misfit(std::int32_t typeCode, const plat::Variant& value, bool emptyFits) {
     if (emptyFits && value.isEmpty()) return std::nullopt;
     if (isIntegerKind(typeCode)) {
-        if (isIntegral(value)) return std::nullopt;
-        return std::string("an integer is needed");
+        if (!isIntegral(value)) return std::string("an integer is needed");
+        if (typeCode == host::TypeCode::UNSIGNED_INTEGER && *value.integral() < 0)
+            return std::string("an integer of 0 or more is needed");
+        return std::nullopt;
     }
     if (typeCode == host::TypeCode::FLOAT) {
         if (isIntegral(value) || value.type() == plat::VarType::Single || value.type() == plat::VarType::Double)

@@ -2,7 +2,7 @@
 // through its exported entry points, as a real host does, and serves it with the
 // reference host. The command line and the help texts are in options.cpp.
 //
-//   ddhost [--module PATH] overview
+//   ddhost [--module PATH] overview [--json]
 //   ddhost [--module PATH] info [--json]
 //   ddhost [--module PATH] registry [--json]
 //   ddhost [--module PATH] describe [NAME...] [--set NAME=VALUE]... [--json] [--trace]
@@ -13,7 +13,7 @@
 //
 // Exit status: 0 done (an item whose request failed is reported in the output; a
 // run that ended by an abort is done), 1 the module cannot load, registration
-// fails or a method run fails, 2 usage error.
+// fails, a method run fails or standard output cannot be written, 2 usage error.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -30,8 +30,10 @@
 #include "options.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
-#include "overview.h"
 #include "mask.h"
+#include "message.h"
+#include "output.h"
+#include "overview.h"
 #include "text.h"
 #include "values.h"
 
@@ -152,14 +154,16 @@ void registerOrFail(refhost::Host& host) {
                                                                r.error->description);
 }
 
-void applySets(refhost::Host& host, const Options& o);
+void setValues(refhost::Host& host, const Options& o);
+void warnMisfits(refhost::Host& host, const Options& o);
 
 int describe(refhost::Host& host, const Options& o) {
     registerOrFail(host);
     std::vector<std::string> names = o.names;
     for (const auto& n : names)
-        if (!host.kindOf(n)) throw UsageError{"unknown item " + n, "describe"};
-    applySets(host, o);
+        if (!host.kindOf(n)) throw UsageError{"unknown item " + ddhost::excerpt(n), "describe"};
+    setValues(host, o);
+    warnMisfits(host, o);
     if (names.empty())
         for (const auto& i : host.items()) names.push_back(i.name);
     const auto mask = ddhost::AccessCodeMask::inForce();
@@ -183,40 +187,34 @@ void checkVariableNames(refhost::Host& host, const std::vector<std::pair<std::st
         auto kind = host.kindOf(name);
         if (!kind) throw UsageError{std::string(option) + ": unknown variable " + ddhost::excerpt(name), command};
         if (*kind != host::ItemKind::VARIABLE)
-            throw UsageError{std::string(option) + ": " + name + " is no variable", command};
+            throw UsageError{std::string(option) + ": " + ddhost::excerpt(name) + " is no variable", command};
     }
 }
 
-// Sets `values` with `set`. A value whose form does not fit the variable's type is
-// set all the same (tests set such values on purpose), with a warning that never
-// shows the value: some variables hold access codes. The types are asked before
-// any value is set, in the state the host starts from.
-template <class Set>
-void setChecked(refhost::Host& host, const std::vector<std::pair<std::string, plat::Variant>>& values,
-                const char* option, const std::string& command, Set set) {
-    checkVariableNames(host, values, option, command);
-    std::vector<std::optional<std::int32_t>> codes;
-    for (const auto& [name, value] : values) codes.push_back(host.variableTypeCode(name));
-    for (const auto& [name, value] : values) set(name, value);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto& [name, value] = values[i];
-        if (!codes[i]) continue;
-        if (auto need = ddhost::misfit(*codes[i], value, true))
-            std::cerr << "ddhost: warning: " << option << " gives " << name << " (" << ddhost::typeName(*codes[i])
-                      << ") a " << plat::varTypeName(value.type()) << " value; " << *need << "\n";
-    }
+// Puts the values of --set, then those of --device, in place before anything is
+// computed: what the host computes depends on them (an array element chosen by a
+// value, a command built from it). --device comes second, so that the
+// transmitter's copy of the other values is the host's. Every name is checked
+// before any value is set.
+void setValues(refhost::Host& host, const Options& o) {
+    checkVariableNames(host, o.sets, "--set", o.command);
+    checkVariableNames(host, o.devices, "--device", o.command);
+    for (const auto& [name, value] : o.sets) host.setValue(name, value);
+    for (const auto& [name, value] : o.devices) host.setDeviceValue(name, value);
 }
 
-void applySets(refhost::Host& host, const Options& o) {
-    setChecked(host, o.sets, "--set", o.command,
-               [&](const std::string& name, const plat::Variant& v) { host.setValue(name, v); });
-}
-
-// The transmitter's own values, laid over the host's (after --set, so that the
-// transmitter's copy of the other values is the host's).
-void applyDeviceValues(refhost::Host& host, const Options& o) {
-    setChecked(host, o.devices, "--device", o.command,
-               [&](const std::string& name, const plat::Variant& v) { host.setDeviceValue(name, v); });
+// A value whose form does not fit its variable's type is set all the same (tests
+// set such values on purpose), with a warning that never shows the value: some
+// variables hold access codes. The types are asked once the values are in place.
+void warnMisfits(refhost::Host& host, const Options& o) {
+    for (const auto& [option, values] : {std::pair{"--set", &o.sets}, std::pair{"--device", &o.devices}})
+        for (const auto& [name, value] : *values) {
+            const auto code = host.variableTypeCode(name);
+            if (!code) continue;
+            if (auto need = ddhost::misfit(*code, value, true))
+                std::cerr << "ddhost: warning: " << option << " gives " << name << " (" << ddhost::typeName(*code)
+                          << ") a " << plat::varTypeName(value.type()) << " value; " << *need << "\n";
+        }
 }
 
 // The number of each --reply command: a number the device defines, or the name of
@@ -230,7 +228,8 @@ std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> resolveReplies(refh
         for (const auto& [name, num] : commands)
             if (r.number ? num == *r.number : name == r.command) number = num;
         if (!number) {
-            if (r.number) throw UsageError{"--reply: the device defines no command " + r.command, "run"};
+            if (r.number)
+                throw UsageError{"--reply: the device defines no command " + ddhost::excerpt(r.command), "run"};
             throw UsageError{"--reply: " + ddhost::excerpt(r.command) + " is no command of the device", "run"};
         }
         out.emplace_back(*number, r.reply);
@@ -252,29 +251,19 @@ std::optional<std::string> actionVariableOf(refhost::Host& host, const std::stri
     return std::nullopt;
 }
 
-// "1st", "2nd", ... for messages about the n-th option of a kind (1-based).
-std::string ordinal(std::size_t n) {
-    const char* suffix = "th";
-    if (n % 100 < 11 || n % 100 > 13) {
-        if (n % 10 == 1) suffix = "st";
-        if (n % 10 == 2) suffix = "nd";
-        if (n % 10 == 3) suffix = "rd";
-    }
-    return std::to_string(n) + suffix;
-}
-
 // Answers and transmitter answers the run did not use, one line each kind.
 void reportUnused(const Options& o, const refhost::MethodRunRecord& record) {
     if (record.answersTaken < o.answers.size()) {
         // Positions only: an answer may be an access code.
         std::string positions;
         for (std::size_t i = record.answersTaken; i < o.answers.size(); ++i)
-            positions += (positions.empty() ? "" : ", ") + ordinal(i + 1);
+            positions += (positions.empty() ? "" : ", ") + ddhost::ordinal(i + 1);
         std::cerr << "ddhost: note: " << o.answers.size() - record.answersTaken << " of " << o.answers.size()
                   << " --answer values left unused (the " << positions << ")\n";
     }
     for (std::size_t i : record.unusedReplies)
-        if (i < o.replies.size()) std::cerr << "ddhost: note: --reply " << o.replies[i].text << " left unused\n";
+        if (i < o.replies.size())
+            std::cerr << "ddhost: note: --reply " << ddhost::excerpt(o.replies[i].text) << " left unused\n";
 }
 
 int runMethod(refhost::Host& host, const Options& o) {
@@ -282,14 +271,13 @@ int runMethod(refhost::Host& host, const Options& o) {
     const std::string& name = o.names.front();
     auto kind = host.kindOf(name);
     if (!kind) throw UsageError{"unknown item " + ddhost::excerpt(name), "run"};
-    if (*kind != host::ItemKind::METHOD) throw UsageError{name + " is no method", "run"};
+    if (*kind != host::ItemKind::METHOD) throw UsageError{ddhost::excerpt(name) + " is no method", "run"};
     if (o.actionOf && host.kindOf(*o.actionOf) != host::ItemKind::VARIABLE)
         throw UsageError{"--action-of: " + ddhost::excerpt(*o.actionOf) + " is no variable", "run"};
+    setValues(host, o);
     refhost::MethodRunOptions run;
     run.replies = resolveReplies(host, o);
-    checkVariableNames(host, o.devices, "--device", "run");  // a usage error before anything is set
-    applySets(host, o);
-    applyDeviceValues(host, o);
+    warnMisfits(host, o);
 
     // A host would not offer a method that is not valid in this state.
     refhost::RequestRecord validity = host.compute(name, {}, refhost::Operation::Validity);
@@ -311,9 +299,9 @@ int runMethod(refhost::Host& host, const Options& o) {
     };
     refhost::MethodRunRecord record = host.runMethod(name, run);
     if (record.refusedAnswer) {
+        // By position only, as the unused ones: an answer may be an access code.
         const refhost::RefusedAnswer& r = *record.refusedAnswer;
-        const std::string text = r.index < o.answerTexts.size() ? o.answerTexts[r.index] : "";
-        throw UsageError{"--answer \"" + ddhost::excerpt(text) + "\" does not fit " + r.reason, "run"};
+        throw UsageError{"the " + ddhost::ordinal(r.index + 1) + " --answer does not fit " + r.reason, "run"};
     }
     const auto mask = ddhost::AccessCodeMask::inForce();
     json j = refhost::methodRunJson(record);
@@ -328,8 +316,9 @@ int runMethod(refhost::Host& host, const Options& o) {
     }
     reportUnused(o, record);
     if (record.request.error) {
-        std::cerr << "ddhost: the run of " << name << " failed: " << mask.maskLine(record.request.error->description) << " ("
-                  << plat::hresultText(record.request.error->code) << ", " << record.request.error->source << ")\n";
+        const refhost::ErrorInfo& e = *record.request.error;
+        std::cerr << "ddhost: the run of " << name << " failed: " << ddhost::oneLine(mask.maskLine(e.description))
+                  << " (" << plat::hresultText(e.code) << ", " << ddhost::oneLine(e.source) << ")\n";
         return ddhost::kExitFailed;
     }
     return ddhost::kExitDone;
@@ -349,24 +338,23 @@ int run(const Options& o) {
     try {
         host.loadModule(path);
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: cannot load the module " << path << ": " << loadFailure(e, path) << "\n";
+        std::cerr << "ddhost: cannot load the module " << ddhost::echo(path) << ": "
+                  << ddhost::oneLine(loadFailure(e, path)) << "\n";
         return ddhost::kExitFailed;
     }
     if (o.command == "describe") return describe(host, o);
     if (o.command == "run") return runMethod(host, o);
-    if (o.command == "overview") {
-        registerOrFail(host);
-        return ddhost::overview(host, std::cout);
-    }
     json j;
     if (o.command == "info") {
         j = infoJson(host);
     } else {
         registerOrFail(host);
-        j = registryJson(host);
+        j = o.command == "overview" ? ddhost::overviewJson(host) : registryJson(host);
     }
     if (o.json)
         std::cout << ddhost::dump(j, 2) << "\n";
+    else if (o.command == "overview")
+        ddhost::writeOverview(std::cout, j);
     else
         ddhost::renderText(std::cout, j);
     return ddhost::kExitDone;
@@ -388,9 +376,8 @@ int version(const Options& o) {
     return ddhost::kExitDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the command line; answers the exit status.
+int runCommandLine(int argc, char** argv) {
     try {
         Options o = ddhost::parseOptions(
             std::span<char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
@@ -404,12 +391,18 @@ int main(int argc, char** argv) {
         std::cerr << "ddhost: " << e.message << "\n" << ddhost::helpPointer(e.command) << "\n";
         return ddhost::kExitUsage;
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: " << ddhost::AccessCodeMask::inForce().maskLine(e.description()) << " ("
-                  << plat::hresultText(e.code()) << ", " << e.source()
-                  << ")\n";
+        std::cerr << "ddhost: " << ddhost::oneLine(ddhost::AccessCodeMask::inForce().maskLine(e.description()))
+                  << " (" << plat::hresultText(e.code()) << ", " << ddhost::oneLine(e.source()) << ")\n";
         return ddhost::kExitFailed;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: " << e.what() << "\n";
+        std::cerr << "ddhost: " << ddhost::oneLine(e.what()) << "\n";
         return ddhost::kExitFailed;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ddhost::CheckedStdout out;
+    return out.finish(runCommandLine(argc, argv), std::cerr);
 }

@@ -57,6 +57,24 @@ std::size_t numberEnd(std::string_view t, std::size_t i) {
     return i;
 }
 
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The end of the 0x hexadecimal number that starts at `i`, or `i` when none does.
+std::size_t hexEnd(std::string_view t, std::size_t i) {
+    if (i + 2 >= t.size() || t[i] != '0' || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2])) return i;
+    std::size_t j = i + 2;
+    while (j < t.size() && isHexDigit(t[j])) ++j;
+    return j;
+}
+
+// The value of digits in `base`, if it fits 64 bits.
+std::optional<std::uint64_t> digitsValue(std::string_view digits, int base) {
+    std::uint64_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return v;
+}
+
 // The number a whole text spells (blanks around it allowed), if any.
 std::optional<double> numberOf(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -139,6 +157,48 @@ std::string AccessCodeMask::maskLine(std::string_view line) const {
             out += kAccessCodeMask;
         else
             out += token;
+        i = end;
+    }
+    return out;
+}
+
+std::string AccessCodeMask::maskTyped(std::string_view text) const {
+    auto isCodeValue = [this](std::optional<std::uint64_t> v) {
+        return v && *v <= 0xFFFFFFFFu && isCodeNumber(static_cast<double>(*v));
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isDigit(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        // The whole number first (hexadecimal, or decimal with fraction and exponent).
+        const std::size_t hex = hexEnd(text, i);
+        const std::size_t end = hex > i ? hex : numberEnd(text, i);
+        const std::string_view token = text.substr(i, end - i);
+        const bool code = hex > i ? isCodeValue(digitsValue(token.substr(2), 16))
+                                  : [&] { auto n = numberOf(token); return n && isCodeNumber(*n); }();
+        if (code) {
+            out += kAccessCodeMask;
+            i = end;
+            continue;
+        }
+        // Then each run of decimal digits in it.
+        for (std::size_t j = i; j < end;) {
+            if (!isDigit(text[j])) {
+                out += text[j++];
+                continue;
+            }
+            std::size_t k = j;
+            while (k < end && isDigit(text[k])) ++k;
+            const std::string_view run = text.substr(j, k - j);
+            if (isCodeValue(digitsValue(run, 10)))
+                out += kAccessCodeMask;
+            else
+                out += run;
+            j = k;
+        }
         i = end;
     }
     return out;

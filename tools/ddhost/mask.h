@@ -45,6 +45,12 @@ public:
     // the line mentions a variable that carries a code; other lines unchanged.
     std::string maskLine(std::string_view line) const;
 
+    // `text` the user typed, as a message repeats it: every number in it that
+    // equals a code (decimal with its fraction and exponent, or 0x hexadecimal),
+    // and every run of decimal digits that does, replaced by the mask, wherever it
+    // stands ("80573xyz", "x80573", "-80573", "0x13AFD" all lose the code).
+    std::string maskTyped(std::string_view text) const;
+
     // A described item (refhost's describe JSON): the value of a code-carrying
     // variable, and its trace ("calls", "messages").
     void maskItem(nlohmann::ordered_json& item) const;

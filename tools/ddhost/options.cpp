@@ -1,9 +1,8 @@
 #include "options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 
+#include "message.h"
 #include "values.h"
 
 namespace ddhost {
@@ -18,7 +17,7 @@ bool isCommand(std::string_view name) {
 
 // The options each command takes, besides --module, --help and --version.
 bool takes(std::string_view command, std::string_view option) {
-    if (option == "--json") return command != "overview";
+    if (option == "--json") return true;
     if (command == "describe") return option == "--set" || option == "--trace";
     if (command == "run")
         return option == "--set" || option == "--trace" || option == "--device" || option == "--answer" ||
@@ -26,22 +25,9 @@ bool takes(std::string_view command, std::string_view option) {
     return false;
 }
 
-// The integer an option value spells, decimal or 0x hexadecimal, if it spells one.
-std::optional<std::int64_t> integerOf(std::string_view text) {
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    std::int64_t v = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
-    if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
 // An integer option value within [lo, hi], decimal or 0x hexadecimal.
 std::int64_t parseInteger(std::string_view text, std::int64_t lo, std::int64_t hi, const std::string& what) {
-    auto v = integerOf(text);
+    const std::optional<std::int64_t> v = readInteger(text).value;
     if (!v || *v < lo || *v > hi)
         throw UsageError{what + " takes an integer from " + std::to_string(lo) + " to " + std::to_string(hi) +
                          ", not \"" + excerpt(text) + "\""};
@@ -54,7 +40,9 @@ ReplyOption parseReply(const std::string& arg) {
         throw UsageError{"--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"" + excerpt(arg) +
                          "\""};
     const std::string command = arg.substr(0, eq);
-    return ReplyOption{arg, command, integerOf(command), parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
+    std::optional<std::int64_t> number;
+    if (readInteger(command).isInteger) number = parseInteger(command, 0, 65535, "--reply CMD");
+    return ReplyOption{arg, command, number, parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
 }
 
 const char* const kOverview =
@@ -79,18 +67,23 @@ const char* const kOverview =
     "\n"
     "Exit status:\n"
     "  0  done (also a method run that ended by an abort)\n"
-    "  1  the module cannot be loaded, registration fails or a method run fails\n"
+    "  1  the module cannot be loaded, registration fails, a method run fails or\n"
+    "     standard output cannot be written\n"
     "  2  usage error: an unknown command, option, item or command number, a\n"
     "     malformed value, or a dialog answer that does not fit its variable\n";
 
 const char* const kOverviewHelp =
-    "usage: ddhost [--module PATH] overview\n"
+    "usage: ddhost [--module PATH] overview [--json]\n"
     "\n"
-    "The device at a glance, in text: its identity, the number of items of each\n"
-    "kind it registers, and the entries of its root menu with their labels.\n"
+    "The device at a glance: its identity, the number of items of each kind it\n"
+    "registers, and the entries of its root menu with their labels.\n"
     "\n"
-    "Example:\n"
-    "  ddhost overview\n";
+    "Options:\n"
+    "  --json   answer in JSON\n"
+    "\n"
+    "Examples:\n"
+    "  ddhost overview\n"
+    "  ddhost overview --json\n";
 
 const char* const kInfoHelp =
     "usage: ddhost [--module PATH] info [--json]\n"
@@ -124,10 +117,11 @@ const char* const kDescribeHelp =
     "reported and the dump goes on.\n"
     "\n"
     "Options:\n"
-    "  --set NAME=VALUE  the host's value of variable NAME: an integer is a Long, a\n"
-    "                    decimal a Double, empty Empty, null Null, anything else (or\n"
-    "                    a quoted text) a String. A value whose form does not fit the\n"
-    "                    variable's type is set, with a warning\n"
+    "  --set NAME=VALUE  the host's value of variable NAME: an integer (decimal or\n"
+    "                    0x hexadecimal) is a Long, a decimal a Double, empty Empty,\n"
+    "                    null Null, anything else (or a quoted text) a String. A\n"
+    "                    value whose form does not fit the variable's type is set,\n"
+    "                    with a warning\n"
     "  --json            answer in JSON\n"
     "  --trace           with each item the variable reads, host calls and\n"
     "                    diagnostics lines of its request\n"
@@ -160,7 +154,8 @@ const char* const kRunHelp =
     "  --reply CMD=ANSWER  queues one answer of the transmitter to command CMD (a\n"
     "                      number or a command's name), used in order; then it\n"
     "                      answers code 0. ANSWER is CODE[,DEVSTATUS[,COMMSTATUS]]\n"
-    "                      (0 to 255 each) or no-device (the device does not answer)\n"
+    "                      (0 to 255 each) or no-device (the device does not answer).\n"
+    "                      Numbers here and in --abort-at: decimal or 0x hexadecimal\n"
     "  --abort-at K        the K-th aborting builtin call aborts the run\n"
     "  --in-abort          runs the body as an abort method\n"
     "  --action-of VAR     the variable whose action runs (answered by IGetVal); by\n"
@@ -274,14 +269,11 @@ Options parseOptions(std::span<char* const> argv) {
                 flag();
                 o.inAbort = true;
             } else if (name == "--set") {
-                o.sets.push_back(parseSet(value()));
+                o.sets.push_back(parseSet(value(), name));
             } else if (name == "--device") {
-                auto [var, v] = parseSet(value());
-                o.devices.emplace_back(std::move(var), std::move(v));
+                o.devices.push_back(parseSet(value(), name));
             } else if (name == "--answer") {
-                std::string text = value();
-                o.answers.push_back(parseValue(text));
-                o.answerTexts.push_back(std::move(text));
+                o.answers.push_back(parseValue(value(), "the " + ordinal(o.answers.size() + 1) + " --answer"));
             } else if (name == "--reply") {
                 o.replies.push_back(parseReply(value()));
             } else if (name == "--abort-at") {

@@ -25,7 +25,7 @@ inline constexpr int kExitUsage = 2;    // the command line asks for something t
 struct ReplyOption {
     std::string text;                     // CMD=ANSWER as typed, for messages
     std::string command;                  // CMD
-    std::optional<std::int64_t> number;   // CMD's number, when it is one (decimal or 0x)
+    std::optional<std::int64_t> number;   // CMD's number, when it spells one (decimal or 0x)
     refhost::ScriptedReply reply;
 };
 
@@ -42,7 +42,6 @@ struct Options {
     // run
     std::vector<std::pair<std::string, plat::Variant>> devices;
     std::vector<plat::Variant> answers;
-    std::vector<std::string> answerTexts;  // each --answer as typed
     std::vector<ReplyOption> replies;
     std::optional<std::size_t> abortAt;
     bool inAbort = false;

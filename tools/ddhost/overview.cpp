@@ -1,6 +1,7 @@
-// ddhost overview: a short text summary of the device for a person at a terminal.
-// It loads nothing itself: the caller hands over a host with the module loaded and
-// its items registered.
+// ddhost overview: a short summary of the device, in JSON for programs and in text
+// for a person at a terminal; the text is written from the JSON. It loads nothing
+// itself: the caller hands over a host with the module loaded and its items
+// registered.
 // The summary shows the identity (KernelInformation), the number of registered
 // items per kind, and the entries of the online root menu with their labels, each
 // label in the host language's (English) section.
@@ -17,9 +18,12 @@
 #include "refhost/host.h"
 #include "refhost/method.h"
 #include "refhost/objects.h"
+#include "text.h"
 
 namespace ddhost {
 namespace {
+
+using json = nlohmann::ordered_json;
 
 constexpr const char* kRootMenu = "root_menu";
 
@@ -57,74 +61,104 @@ std::string padded(const std::string& s, std::size_t width) {
     return s + std::string(s.size() < width ? width - s.size() : 1, ' ');
 }
 
-void writeIdentity(refhost::Host& host, std::ostream& out) {
-    plat::Ptr<host::IKernelInformation> ki = host.createKernelInformation();
-    out << "Device:  " << ki->get_ManufacturerName() << " " << ki->get_DeviceName() << " ("
-        << ki->get_DeviceDescription() << ")\n";
-    out << "Version: " << trimmed(ki->get_GetLocalVersion()) << "\n";
-    out << "Module:  " << host.module()->path() << "\n";
-}
-
-void writeCounts(refhost::Host& host, std::ostream& out) {
+json countsJson(refhost::Host& host) {
     std::map<std::int32_t, std::size_t> counts;
     std::size_t total = 0;
     for (const refhost::ItemInfo& i : host.items()) {
         ++counts[i.kind];
         ++total;
     }
-    out << "\nItems (" << total << "):\n";
+    json byKind = json::object();
     for (const auto& [kind, n] : counts) {
         std::string name(host::ItemKind::name(kind));
-        if (name.empty()) name = "kind " + std::to_string(kind);
-        out << "  " << padded(name, 14) << n << "\n";
+        byKind[name.empty() ? "kind " + std::to_string(kind) : name] = n;
     }
+    return {{"total", total}, {"counts", std::move(byKind)}};
 }
 
-void writeRootMenu(refhost::Host& host, std::ostream& out) {
+json rootMenuJson(refhost::Host& host) {
+    json j = {{"name", kRootMenu}};
     const std::string failure = computeItem(host, kRootMenu);
     auto* menu = host.itemAs<refhost::MenuObj>(kRootMenu);
-    out << "\nRoot menu (" << kRootMenu;
-    if (menu && menu->data().label) out << ", \"" << english(*menu->data().label) << "\"";
-    out << "):\n";
-    if (!failure.empty() || !menu) {
-        out << "  (its request failed: " << failure << ")\n";
-        return;
-    }
-    const auto& items = menu->data().items;
-    auto* list = items ? dynamic_cast<refhost::MenuItemListObj*>(items->get()) : nullptr;
-    if (!list) return;
+    if (menu && menu->data().label) j["label"] = english(*menu->data().label);
+    json entries = json::array();
     std::size_t unresolved = 0;
-    for (const auto& entry : list->data().entries) {
-        auto* e = dynamic_cast<refhost::MenuItemObj*>(entry.get());
-        std::optional<refhost::RefInfo> ref;
-        if (e && e->data().reference) ref = refhost::refInfo(*e->data().reference);
-        if (!ref) {
-            ++unresolved;
-            continue;
+    if (!failure.empty() || !menu) {
+        j["error"] = failure;
+    } else if (const auto& items = menu->data().items;
+               auto* list = items ? dynamic_cast<refhost::MenuItemListObj*>(items->get()) : nullptr) {
+        for (const auto& entry : list->data().entries) {
+            auto* e = dynamic_cast<refhost::MenuItemObj*>(entry.get());
+            std::optional<refhost::RefInfo> ref;
+            if (e && e->data().reference) ref = refhost::refInfo(*e->data().reference);
+            if (!ref) {
+                ++unresolved;
+                continue;
+            }
+            json item = {{"ref", {{"name", ref->name}, {"kind", refhost::kindJson(ref->kind)}}}};
+            if (host.kindOf(ref->name)) {
+                if (const std::string err = computeItem(host, ref->name); !err.empty())
+                    item["error"] = err;
+                else if (auto l = labelOf(host.item(ref->name)))
+                    item["label"] = english(*l);
+            }
+            entries.push_back(std::move(item));
         }
-        std::string label;
-        if (host.kindOf(ref->name)) {
-            const std::string err = computeItem(host, ref->name);
-            if (!err.empty())
-                label = "(request failed: " + err + ")";
-            else if (auto l = labelOf(host.item(ref->name)))
-                label = english(*l);
-        }
-        std::string kind = "[" + std::string(host::ItemKind::name(ref->kind)) + "]";
-        out << "  " << padded(ref->name, 24) << padded(kind, 12) << label << "\n";
     }
-    if (unresolved)
-        out << "  ... and " << unresolved << " entr" << (unresolved == 1 ? "y" : "ies")
-            << " naming no item: references resolved through values that are still Empty\n";
+    j["entries"] = std::move(entries);
+    j["unresolved"] = unresolved;
+    return j;
 }
+
+// A JSON text or number as the text shows it.
+std::string plain(const json& v) { return v.is_string() ? v.get<std::string>() : dump(v); }
 
 }  // namespace
 
-int overview(refhost::Host& host, std::ostream& out) {
-    writeIdentity(host, out);
-    writeCounts(host, out);
-    writeRootMenu(host, out);
-    return 0;
+json overviewJson(refhost::Host& host) {
+    plat::Ptr<host::IKernelInformation> ki = host.createKernelInformation();
+    json device = {{"manufacturer", ki->get_ManufacturerName()},
+                   {"name", ki->get_DeviceName()},
+                   {"description", ki->get_DeviceDescription()}};
+    return {{"device", std::move(device)},
+            {"version", trimmed(ki->get_GetLocalVersion())},
+            {"module", host.module()->path()},
+            {"items", countsJson(host)},
+            {"root_menu", rootMenuJson(host)}};
+}
+
+void writeOverview(std::ostream& out, const json& summary) {
+    const json& device = summary["device"];
+    out << "Device:  " << plain(device["manufacturer"]) << " " << plain(device["name"]) << " ("
+        << plain(device["description"]) << ")\n";
+    out << "Version: " << plain(summary["version"]) << "\n";
+    out << "Module:  " << plain(summary["module"]) << "\n";
+
+    const json& items = summary["items"];
+    out << "\nItems (" << plain(items["total"]) << "):\n";
+    for (const auto& [kind, n] : items["counts"].items()) out << "  " << padded(kind, 14) << plain(n) << "\n";
+
+    const json& menu = summary["root_menu"];
+    out << "\nRoot menu (" << plain(menu["name"]);
+    if (menu.contains("label")) out << ", \"" << plain(menu["label"]) << "\"";
+    out << "):\n";
+    if (menu.contains("error")) {
+        out << "  (its request failed: " << plain(menu["error"]) << ")\n";
+        return;
+    }
+    for (const json& e : menu["entries"]) {
+        std::string label;
+        if (e.contains("error"))
+            label = "(request failed: " + plain(e["error"]) + ")";
+        else if (e.contains("label"))
+            label = plain(e["label"]);
+        const std::string kind = "[" + plain(e["ref"]["kind"]) + "]";
+        out << "  " << padded(plain(e["ref"]["name"]), 24) << padded(kind, 12) << label << "\n";
+    }
+    const std::size_t unresolved = menu["unresolved"].get<std::size_t>();
+    if (unresolved)
+        out << "  ... and " << unresolved << " entr" << (unresolved == 1 ? "y" : "ies")
+            << " naming no item: references resolved through values that are still Empty\n";
 }
 
 }  // namespace ddhost

@@ -1,5 +1,8 @@
 #pragma once
-// Values typed on ddhost's command line (--set, --answer).
+// Values typed on ddhost's command line (--set, --device, --answer, and the
+// integers of the other options).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,18 +18,27 @@ struct UsageError {
     std::string command = {};
 };
 
-// The automation value a command-line text stands for: an integer ([+-]digits) is a
-// Long, a decimal ([+-]digits.digits, .digits, digits., each with an optional
-// exponent, or digits with an exponent) a Double, "empty" Empty, "null" Null, a text
-// in matching quotes that text, anything else the text itself as a String. A number
-// beyond a Long or a Double raises a UsageError. Inputs of any length are read by
-// one pass over their characters.
-plat::Variant parseValue(std::string_view text);
+// What readInteger finds in a text.
+struct IntegerText {
+    bool isInteger = false;              // the text has an integer's form
+    std::optional<std::int64_t> value;   // its value, when it fits 64 bits
+};
 
-// NAME=VALUE of --set; raises a UsageError when there is no name.
-std::pair<std::string, plat::Variant> parseSet(std::string_view arg);
+// The one integer reader of every option and value: [+-], then decimal digits or
+// 0x (0X) and hexadecimal digits; nothing else (no blanks). Inputs of any length
+// are read by one pass over their characters.
+IntegerText readInteger(std::string_view text);
 
-// `text` as it appears in a message: long texts are cut, with their length said.
-std::string excerpt(std::string_view text);
+// The automation value a command-line text stands for: an integer (readInteger)
+// is a Long, a decimal ([+-]digits.digits, .digits, digits., each with an
+// optional exponent, or digits with an exponent) a Double, "empty" Empty, "null"
+// Null, a text in matching quotes that text, anything else the text itself as a
+// String. A number beyond a Long or a Double raises a UsageError whose message
+// begins with `option` (the option the value belongs to, as "--set SWLock").
+plat::Variant parseValue(std::string_view text, std::string_view option);
+
+// NAME=VALUE of `option` (--set or --device); raises a UsageError naming `option`
+// when there is no name.
+std::pair<std::string, plat::Variant> parseSet(std::string_view arg, std::string_view option);
 
 }  // namespace ddhost

@@ -24,7 +24,13 @@
 //    texts), an item array or collection looked up through the kernel, or whose
 //    elements an INDEX type walks. Such a computation is a request of its own (its
 //    calls, reads, messages and faults do not count in the request that caused
-//    it); it runs once, and never for an item that is being computed.
+//    it); it never runs for an item that is being computed. What the host computes
+//    on its own (on first use, or to learn a command's number) holds while the
+//    values it read stand, its own reads and those of the items it looked into:
+//    when one of them changes (set or cleared by the embedding program, committed
+//    by a run, or laid over by the staged values a command is built with, and
+//    again when they are taken away) the item is computed afresh at its next use.
+//    An item the embedding program computed keeps what its request set.
 //  - Values are stored exactly as the embedding program sets them; an unset value
 //    is Empty.
 //  - Lookups: IKernel.Lookup{Variable,ItemArray,Collection,Method} find the item
@@ -231,7 +237,8 @@ public:
     std::optional<std::int32_t> variableTypeCode(const std::string& name);
     // The registered commands with their HART numbers, in registration order.
     // Commands whose number the host does not know yet are computed first (each a
-    // request of its own); a command whose computation gives no number is left out.
+    // request of its own, with the values as they are: set the values first); a
+    // command whose computation gives no number is left out.
     std::vector<std::pair<std::string, std::int32_t>> commandNumbers();
 
     // Requests the host ran to compute items on first use, in order.

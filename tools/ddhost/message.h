@@ -1,0 +1,30 @@
+#pragma once
+// What ddhost's messages on stderr repeat: every message is one line, bounded in
+// length, and shows no access code in force.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ddhost {
+
+// `text` on one line, as a terminal shows it safely: a backslash as \\, the
+// control characters as escapes (\n, \r, \t, \x1b, and \u0085 for those beyond
+// ASCII), and each byte that is no part of well-formed UTF-8 as U+FFFD. Nothing
+// else changes and nothing is cut.
+std::string oneLine(std::string_view text);
+
+// `text` the user typed, as a message repeats it in whole (a path, which the system
+// bounds): every number in it that equals an access code in force as the mask
+// (AccessCodeMask::maskTyped), on one line (oneLine).
+std::string echo(std::string_view text);
+
+// `text` the user typed, as a message repeats it: echo, and a text of more than
+// 60 characters cut to its first 40 with the mark "... (N characters)", N being
+// the length of what was typed. A cut never splits a character, an escape or the
+// mask.
+std::string excerpt(std::string_view text);
+
+// "1st", "2nd", ... for messages about the n-th option of a kind (1-based).
+std::string ordinal(std::size_t n);
+
+}  // namespace ddhost
