@@ -30,6 +30,7 @@
 #include "options.h"
 #include "plat/platform.h"
 #include "refhost/host.h"
+#include "refhost/objects.h"
 #include "mask.h"
 #include "message.h"
 #include "output.h"
@@ -240,13 +241,20 @@ std::vector<std::pair<std::int32_t, refhost::ScriptedReply>> resolveReplies(refh
 // The first variable, in registration order, whose action lists name `method`: the
 // variable whose action a host runs the method as, when the command line names none.
 std::optional<std::string> actionVariableOf(refhost::Host& host, const std::string& method) {
+    auto names = [&](const std::optional<plat::Ptr<host::IDDItemRefList>>& list) {
+        auto* l = list ? refhost::implOf<refhost::ItemRefListObj>(*list) : nullptr;
+        if (!l) return false;
+        for (const auto& ref : l->data().entries)
+            if (auto info = refhost::refInfo(ref); info && info->name == method) return true;
+        return false;
+    };
     for (const refhost::ItemInfo& item : host.items()) {
         if (item.kind != host::ItemKind::VARIABLE) continue;
-        json v = host.describe(item.name, false);
-        if (!v.contains("actions")) continue;
-        for (const auto& [list, methods] : v["actions"].items())
-            for (const auto& m : methods)
-                if (m.is_string() && m.get<std::string>() == method) return item.name;
+        host.compute(item.name);
+        const auto* v = host.itemAs<refhost::VariableObj>(item.name);
+        if (!v) continue;
+        const auto& d = v->data();
+        if (names(d.preEdit) || names(d.postEdit) || names(d.postRead) || names(d.postWrite)) return item.name;
     }
     return std::nullopt;
 }
