@@ -69,6 +69,13 @@ std::string dotted(const std::uint16_t (&parts)[4]) {
            std::to_string(parts[3]);
 }
 
+// An error of the module or the host as one line of stderr: "description (code,
+// source)", masked, since a description may quote a value of a code variable.
+std::string errorLine(plat::HResult code, const std::string& source, const std::string& description) {
+    return ddhost::oneLine(ddhost::AccessCodeMask::inForce().maskLine(description)) + " (" +
+           plat::hresultText(code) + ", " + ddhost::oneLine(source) + ")";
+}
+
 // Runs `f`; answers its result, or {"error": ...} when it raises.
 template <class F>
 json answer(F&& f) {
@@ -325,8 +332,8 @@ int runMethod(refhost::Host& host, const Options& o) {
     reportUnused(o, record);
     if (record.request.error) {
         const refhost::ErrorInfo& e = *record.request.error;
-        std::cerr << "ddhost: the run of " << name << " failed: " << ddhost::oneLine(mask.maskLine(e.description))
-                  << " (" << plat::hresultText(e.code) << ", " << ddhost::oneLine(e.source) << ")\n";
+        std::cerr << "ddhost: the run of " << name << " failed: " << errorLine(e.code, e.source, e.description)
+                  << "\n";
         return ddhost::kExitFailed;
     }
     return ddhost::kExitDone;
@@ -399,8 +406,7 @@ int runCommandLine(int argc, char** argv) {
         std::cerr << "ddhost: " << e.message << "\n" << ddhost::helpPointer(e.command) << "\n";
         return ddhost::kExitUsage;
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: " << ddhost::oneLine(ddhost::AccessCodeMask::inForce().maskLine(e.description()))
-                  << " (" << plat::hresultText(e.code()) << ", " << ddhost::oneLine(e.source()) << ")\n";
+        std::cerr << "ddhost: " << errorLine(e.code(), e.source(), e.description()) << "\n";
         return ddhost::kExitFailed;
     } catch (const std::exception& e) {
         std::cerr << "ddhost: " << ddhost::oneLine(e.what()) << "\n";

@@ -8,6 +8,8 @@
 #include <streambuf>
 #include <system_error>
 
+#include "values.h"
+
 namespace ddhost {
 
 using json = nlohmann::ordered_json;
@@ -57,22 +59,12 @@ std::size_t numberEnd(std::string_view t, std::size_t i) {
     return i;
 }
 
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // The end of the 0x hexadecimal number that starts at `i`, or `i` when none does.
 std::size_t hexEnd(std::string_view t, std::size_t i) {
     if (i + 2 >= t.size() || t[i] != '0' || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2])) return i;
     std::size_t j = i + 2;
     while (j < t.size() && isHexDigit(t[j])) ++j;
     return j;
-}
-
-// The value of digits in `base`, if it fits 64 bits.
-std::optional<std::uint64_t> digitsValue(std::string_view digits, int base) {
-    std::uint64_t v = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return v;
 }
 
 // The number a whole text spells (blanks around it allowed), if any.
@@ -163,8 +155,10 @@ std::string AccessCodeMask::maskLine(std::string_view line) const {
 }
 
 std::string AccessCodeMask::maskTyped(std::string_view text) const {
-    auto isCodeValue = [this](std::optional<std::uint64_t> v) {
-        return v && *v <= 0xFFFFFFFFu && isCodeNumber(static_cast<double>(*v));
+    // An integer token (decimal digits, or 0x and hexadecimal digits) that is a code.
+    auto isCodeValue = [this](std::string_view token) {
+        const std::optional<std::int64_t> v = readInteger(token).value;
+        return v && *v >= 0 && *v <= 0xFFFFFFFF && isCodeNumber(static_cast<double>(*v));
     };
     std::string out;
     std::size_t i = 0;
@@ -177,7 +171,7 @@ std::string AccessCodeMask::maskTyped(std::string_view text) const {
         const std::size_t hex = hexEnd(text, i);
         const std::size_t end = hex > i ? hex : numberEnd(text, i);
         const std::string_view token = text.substr(i, end - i);
-        const bool code = hex > i ? isCodeValue(digitsValue(token.substr(2), 16))
+        const bool code = hex > i ? isCodeValue(token)
                                   : [&] { auto n = numberOf(token); return n && isCodeNumber(*n); }();
         if (code) {
             out += kAccessCodeMask;
@@ -193,7 +187,7 @@ std::string AccessCodeMask::maskTyped(std::string_view text) const {
             std::size_t k = j;
             while (k < end && isDigit(text[k])) ++k;
             const std::string_view run = text.substr(j, k - j);
-            if (isCodeValue(digitsValue(run, 10)))
+            if (isCodeValue(run))
                 out += kAccessCodeMask;
             else
                 out += run;

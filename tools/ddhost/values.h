@@ -18,6 +18,9 @@ struct UsageError {
     std::string command = {};
 };
 
+// A hexadecimal digit: 0-9, a-f, A-F.
+bool isHexDigit(char c);
+
 // What readInteger finds in a text.
 struct IntegerText {
     bool isInteger = false;              // the text has an integer's form
