@@ -87,7 +87,7 @@ public:
         relationList = nullptr;
         values.clear();
         firstUse.clear();
-        ownComputations.clear();
+        computedFrom.clear();
         session = nullptr;
         device.reset();
         popHost(ctx);
@@ -124,35 +124,41 @@ public:
         if (values.erase(name)) valuesChanged({name});
     }
 
-    // Computes `reg` on its own (on first use, or to learn a command's number) and
-    // keeps the names of the values it read, its own and those of every item it
-    // looked into, so that it holds while those values stand.
-    RequestRecord computeOnOwn(const RegisteredItem& reg) {
+    // Computes `reg` (an attribute or type request) and keeps the names of the
+    // values it read, its own and those of every item it looked into, so that the
+    // host builds on the item only while those values stand.
+    RequestRecord computeTracked(const RegisteredItem& reg, const RequestOptions& options, Operation op) {
         std::set<std::string> reads;
         recording.push_back(&reads);
         struct Pop {
             std::vector<std::set<std::string>*>& stack;
             ~Pop() { stack.pop_back(); }
         } pop{recording};
-        RequestRecord rec = computeItem(reg, RequestOptions{}, Operation::Attributes);
-        ownComputations[reg.impl] = OwnComputation{reg.item, reg.impl, std::move(reads)};
+        computedFrom.erase(reg.impl);
+        RequestRecord rec = computeItem(reg, options, op);
+        computedFrom[reg.impl] = Computation{reg.item, reg.impl, std::move(reads)};
         return rec;
     }
 
-    // The computations on the host's own in progress take over what `item` read
-    // when the host computed it on its own: they built on it.
+    // Computes `reg` on its own: on first use, or to learn a command's number.
+    RequestRecord computeOnOwn(const RegisteredItem& reg) {
+        return computeTracked(reg, RequestOptions{}, Operation::Attributes);
+    }
+
+    // The computations in progress take over what `item` was computed from: they
+    // built on it.
     void usedBy(const ItemBase& item) {
-        auto it = ownComputations.find(&item);
-        if (it == ownComputations.end()) return;
+        auto it = computedFrom.find(&item);
+        if (it == computedFrom.end()) return;
         for (std::set<std::string>* reads : recording) reads->insert(it->second.reads.begin(), it->second.reads.end());
     }
 
-    // The values `names` changed: every item the host computed on its own from one
-    // of them is computed afresh at its next use, so that no lookup answers from
-    // values that no longer hold. Items the embedding program computed keep their
-    // state; it asked for them.
+    // The values `names` changed: every item computed from one of them, whoever
+    // asked for it, is computed afresh at the host's next use of it, so that no
+    // lookup or computation builds on values that no longer hold. What an item the
+    // embedding program computed holds stays as its request set it until then.
     void valuesChanged(const std::set<std::string>& names) {
-        for (auto it = ownComputations.begin(); it != ownComputations.end();) {
+        for (auto it = computedFrom.begin(); it != computedFrom.end();) {
             const bool stale = std::any_of(names.begin(), names.end(),
                                            [&](const std::string& n) { return it->second.reads.contains(n); });
             if (!stale || it->second.impl->state == ComputeState::Computing) {
@@ -160,7 +166,7 @@ public:
                 continue;
             }
             it->second.impl->state = ComputeState::Never;
-            it = ownComputations.erase(it);
+            it = computedFrom.erase(it);
         }
     }
 
@@ -494,14 +500,14 @@ public:
     Ptr<host::IDDDataModel> dataModel;
     std::map<std::string, Variant> values;
     std::vector<RequestRecord> firstUse;
-    // The items the host computed on its own, each with the names of the values it
-    // was computed from; the computations of that kind in progress, innermost last.
-    struct OwnComputation {
+    // The computed items, each with the names of the values it was computed from;
+    // the read sets of the computations in progress, innermost last.
+    struct Computation {
         Ptr<host::IDDItem> hold;
         ItemBase* impl;
         std::set<std::string> reads;
     };
-    std::map<const ItemBase*, OwnComputation> ownComputations;
+    std::map<const ItemBase*, Computation> computedFrom;
     mutable std::vector<std::set<std::string>*> recording;
     // Method runs.
     std::shared_ptr<MethodRun> session;                 // the run in progress
@@ -589,10 +595,10 @@ Variant Host::value(const std::string& name) const { return impl_->value(name); 
 
 RequestRecord Host::compute(const std::string& name, const RequestOptions& options, Operation operation) {
     const RegisteredItem& reg = impl_->registered(name);
-    // The item is the embedding program's computation now, whatever the host
-    // computed of it on its own before (a validity request sets no attributes).
-    if (operation != Operation::Validity) impl_->ownComputations.erase(reg.impl);
-    return impl_->computeItem(reg, options, operation);
+    // A validity request sets no attributes: what the item holds was computed from
+    // what it was computed from before.
+    if (operation == Operation::Validity) return impl_->computeItem(reg, options, operation);
+    return impl_->computeTracked(reg, options, operation);
 }
 
 RequestRecord Host::run(const std::string& operation, const std::function<void()>& body,

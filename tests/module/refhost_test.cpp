@@ -5,6 +5,7 @@
 // rule is checked apart from the component; one test also loads the module.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -531,12 +532,23 @@ TEST_F(FakeHost, WhatTheHostComputedOnItsOwnIsComputedAfreshOnceAValueItReadChan
     EXPECT_EQ(host().commandNumbers(), numbers);
     EXPECT_EQ(arrBuilds, 4);
 
-    // What the embedding program computed itself holds as its request set it.
+    // An item the embedding program computed is built on only while the values it
+    // read stand, as is what the host computed on its own: the host computes it
+    // afresh at its next use.
     host().setValue("code", Variant::long_(0));
     ASSERT_TRUE(host().compute("arr").ok());
-    host().setValue("code", Variant::long_(1));
+    EXPECT_EQ(arrBuilds, 5);
     EXPECT_EQ(probe(), "A");
     EXPECT_EQ(arrBuilds, 5);
+    host().setValue("code", Variant::long_(1));
+    EXPECT_EQ(arrBuilds, 5);  // nothing is computed before it is used
+    EXPECT_EQ(probe(), "B");
+    EXPECT_EQ(arrBuilds, 6);
+    // The same for an item the program computed that looked into another: the
+    // collection follows the array it was built on.
+    ASSERT_TRUE(host().compute("coll").ok());
+    host().setValue("code", Variant::long_(0));
+    EXPECT_EQ(probe(), "A");
 }
 
 TEST_F(FakeHost, BorrowedEntryTextComputesTheLenderFirstWithRecursionGuarded) {
@@ -695,6 +707,47 @@ TEST(RefhostLiveObjects, HostClassesAreRegisteredWhileAHostExists) {
 }
 
 // ================================================================ with the module
+// What the host builds on follows the values it was computed from, also where the
+// embedding program computed the item first: a command's and a menu's references
+// through dynamic_variables name the element for the primary variable code now set.
+TEST(RefhostModule, ItemsTheProgramComputedAreNotBuiltOnOnceAValueTheyReadChanges) {
+    if (std::strlen(QRV_MODULE_PATH) == 0) GTEST_SKIP() << "QRV_MODULE_PATH not defined";
+    auto loaded = [](Host& host) {
+        host.loadModule(QRV_MODULE_PATH);
+        RequestRecord r = host.registerAll();
+        ASSERT_TRUE(r.ok()) << r.error->description;
+    };
+    // The item as a host that only ever had the code at `code` describes it.
+    auto fresh = [&](std::int32_t code, const std::string& name) {
+        Host host;
+        loaded(host);
+        host.setValue("primary_variable_code", Variant::long_(code));
+        return host.describe(name);
+    };
+    auto replyNames = [](const nlohmann::ordered_json& command) {
+        std::vector<std::string> names;
+        for (const auto& entry : command.at("transactions").at(0).at("reply"))
+            if (entry.contains("ref") && entry["ref"].is_object()) names.push_back(entry["ref"]["name"]);
+        return names;
+    };
+    ASSERT_EQ(replyNames(fresh(1, "read_pv")).back(), "Pressure1AfterCalibration");
+    ASSERT_NE(replyNames(fresh(0, "read_pv")).back(), "Pressure1AfterCalibration");
+
+    // What the program computed for the code at 0: the array itself, or a command
+    // or menu that looked into it.
+    for (const std::string first : {"dynamic_variables", "read_pv", "root_menu"})
+        for (const std::string next : {"read_pv", "root_menu"}) {
+            SCOPED_TRACE(first + ", then " + next);
+            const auto expected = fresh(1, next);
+            Host host;
+            loaded(host);
+            host.setValue("primary_variable_code", Variant::long_(0));
+            ASSERT_FALSE(host.describe(first).contains("error"));
+            host.setValue("primary_variable_code", Variant::long_(1));
+            EXPECT_EQ(host.describe(next), expected);
+        }
+}
+
 TEST(RefhostModule, RegistrationAndFaultsLeaveNoHostObjectBehind) {
     if (std::strlen(QRV_MODULE_PATH) == 0) GTEST_SKIP() << "QRV_MODULE_PATH not defined";
     const std::size_t baseline = Host::liveObjects();

@@ -24,13 +24,15 @@
 //    texts), an item array or collection looked up through the kernel, or whose
 //    elements an INDEX type walks. Such a computation is a request of its own (its
 //    calls, reads, messages and faults do not count in the request that caused
-//    it); it never runs for an item that is being computed. What the host computes
-//    on its own (on first use, or to learn a command's number) holds while the
-//    values it read stand, its own reads and those of the items it looked into:
-//    when one of them changes (set or cleared by the embedding program, committed
-//    by a run, or laid over by the staged values a command is built with, and
-//    again when they are taken away) the item is computed afresh at its next use.
-//    An item the embedding program computed keeps what its request set.
+//    it); it never runs for an item that is being computed. The host builds on
+//    a computed item only while the values it was computed from stand, its own
+//    reads and those of the items it looked into, whoever asked for it (the host
+//    on its own, on first use or to learn a command's number, or the embedding
+//    program): when one of them changes (set or cleared by the embedding program,
+//    committed by a run, or laid over by the staged values a command is built
+//    with, and again when they are taken away) the item is computed afresh at
+//    the host's next use of it. Until then an item the embedding program
+//    computed holds what its request set.
 //  - Values are stored exactly as the embedding program sets them; an unset value
 //    is Empty.
 //  - Lookups: IKernel.Lookup{Variable,ItemArray,Collection,Method} find the item
