@@ -4,7 +4,8 @@
 # examples/own_host.cpp itself; the commands of the block marked own-host-build,
 # run as they stand in a copy of the project's layout whose examples/own_host.cpp
 # is the printed text, must compile it (warnings as errors) and run it, printing
-# what the ```text block after the own-host-run marker shows.
+# what the ```text block after the own-host-run marker shows, and must leave
+# nothing new in the top folder (the program goes under build/).
 #
 #   guide_example.sh ROOT BINDIR CXX [FLAG...]
 #     ROOT    the project's top folder
@@ -35,21 +36,25 @@ block() {
   ' "$doc" || fail "no \`\`\`$2 block after \"$1\" in $doc"
 }
 
-mkdir -p "$work/examples" "$work/build/default" "$work/tools"
-block "<!-- example-host:begin" cpp >"$work/examples/own_host.cpp"
+# The copy of the project's layout is $work/project; the test's own files stay
+# beside it.
+project="$work/project"
+mkdir -p "$project/examples" "$project/build/default" "$work/tools"
+block "<!-- example-host:begin" cpp >"$project/examples/own_host.cpp"
 block "<!-- own-host-build -->" sh >"$work/build.sh"
 block "<!-- own-host-run -->" text >"$work/expected"
 [ -s "$work/build.sh" ] || fail "the own-host-build block of $doc is empty"
 [ -s "$work/expected" ] || fail "the output after the own-host-run marker of $doc is empty"
 
-if ! cmp -s "$work/examples/own_host.cpp" "$root/examples/own_host.cpp"; then
-  diff -u "$root/examples/own_host.cpp" "$work/examples/own_host.cpp" | head -20 >&2 || true
+if ! cmp -s "$project/examples/own_host.cpp" "$root/examples/own_host.cpp"; then
+  diff -u "$root/examples/own_host.cpp" "$project/examples/own_host.cpp" | head -20 >&2 || true
   fail "the example printed in $doc is not examples/own_host.cpp (tools/host_interfaces.sh --update copies it)"
 fi
 
 # The project's layout as the commands expect it, with the printed example.
-ln -s "$root/src" "$work/src"
-ln -s "$bindir" "$work/build/default/bin"
+ln -s "$root/src" "$project/src"
+ln -s "$bindir" "$project/build/default/bin"
+top_before="$(cd "$project" && ls -A)"
 # `c++` is this build's compiler, with warnings as errors.
 {
   echo '#!/usr/bin/env bash'
@@ -59,7 +64,7 @@ ln -s "$bindir" "$work/build/default/bin"
 } >"$work/tools/c++"
 chmod +x "$work/tools/c++"
 
-if ! (cd "$work" && PATH="$work/tools:$PATH" bash -e build.sh) >"$work/out" 2>"$work/err"; then
+if ! (cd "$project" && PATH="$work/tools:$PATH" bash -e "$work/build.sh") >"$work/out" 2>"$work/err"; then
   sed 's/^/    /' "$work/build.sh" >&2
   tail -20 "$work/err" | sed 's/^/  | /' >&2
   fail "the commands of $doc that build and run the example failed"
@@ -68,4 +73,6 @@ if ! cmp -s "$work/expected" "$work/out"; then
   diff -u "$work/expected" "$work/out" >&2 || true
   fail "the example built from $doc does not print the output the document shows"
 fi
+left="$(cd "$project" && ls -A | grep -vxF "$top_before" || true)"
+[ -z "$left" ] || fail "the commands of $doc leave in the repository's top folder: $(echo $left) (write under build/)"
 echo "the example host of $doc builds as printed and prints what the document shows"
