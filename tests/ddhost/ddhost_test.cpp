@@ -29,6 +29,7 @@
 #include "message.h"
 #include "options.h"
 #include "plat/variant.h"
+#include "rules/access_codes.h"
 #include "text.h"
 #include "values.h"
 
@@ -367,6 +368,65 @@ TEST(Excerpt, OneLineBoundedAndNoByteThatIsNoUtf8) {
     }
 }
 
+// Puts `codes` in force as the access-code override while it lives (nothing: the
+// built-in codes), and then what was in force before.
+class CodesInForce {
+public:
+    explicit CodesInForce(const char* codes) {
+        if (const char* before = std::getenv(rules::kAccessCodesVariable)) before_ = before;
+        put(codes);
+    }
+    ~CodesInForce() { put(before_ ? before_->c_str() : nullptr); }
+    CodesInForce(const CodesInForce&) = delete;
+    CodesInForce& operator=(const CodesInForce&) = delete;
+
+private:
+    static void put(const char* codes) {
+        if (codes)
+            ::setenv(rules::kAccessCodesVariable, codes, 1);
+        else
+            ::unsetenv(rules::kAccessCodesVariable);
+    }
+    std::optional<std::string> before_;
+};
+
+TEST(Excerpt, NoCutShowsACodeInForce) {
+    const std::string mask = "<access code>";
+    auto n = [](char c, std::size_t count) { return std::string(count, c); };
+    struct Case {
+        std::string typed, shown;
+    };
+    {
+        // The built-in codes: 100, 80573, 56094, 9307.
+        const CodesInForce builtIn(nullptr);
+        const std::vector<Case> cases = {
+            // A cut inside a run of digits goes back to the run's start: 80573 of 805731.
+            {n('a', 35) + "805731" + n('b', 30), n('a', 35) + "... (71 characters)"},
+            // 930.7e1 of 930.7e10 is 9307.
+            {n('w', 33) + "930.7e10" + n('z', 29), n('w', 33) + "930.7e... (70 characters)"},
+            // 0x13ABD of 0x13ABD0 is 80573: the part shown is masked again.
+            {n('x', 33) + "0x13ABD0" + n('y', 30), n('x', 33) + mask + "... (71 characters)"},
+            // A number that begins with its point (.1e3 is 100).
+            {n('v', 20) + ".1e3" + n('u', 50), n('v', 20) + mask + n('u', 7) + "... (74 characters)"},
+            // A run that ends at the cut, and runs of no code, stay.
+            {n('q', 35) + "80574" + n('r', 30), n('q', 35) + "80574... (70 characters)"},
+            {n('p', 31) + "7 0x13ABE0" + n('o', 30), n('p', 31) + "7 0x13ABE... (71 characters)"},
+            // A run longer than the part shown leaves nothing of it.
+            {n('7', 100), "... (100 characters)"},
+            // A code whole in the part shown.
+            {"SWLock=80573 " + n('s', 60), "SWLock=" + mask + " " + n('s', 19) + "... (73 characters)"},
+        };
+        for (const Case& c : cases) EXPECT_EQ(ddhost::excerpt(c.typed), c.shown) << c.typed;
+    }
+    {
+        // The escapes a message adds are no numbers of what was typed: with 85 a
+        // code, U+0085 still shows as \u0085.
+        const CodesInForce override("85,48213,615027,29471");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u0085" + n('t', 34) + "... (61 characters)");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85 85"), "\\u0085 " + mask);
+    }
+}
+
 // ================================================================ the program
 
 struct Outcome {
@@ -614,6 +674,11 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "--set: unknown variable " + std::string(40, 'v') + "... (100000 characters)", "help run"},
         {{"run", "loop_test", "--action-of", "SWLock\n"}, "--action-of: SWLock\\n is no variable", "help run"},
         {{"run", "loop_test", "--bogus\tx"}, "unknown option --bogus\\tx", "help run"},
+        // ... and shows no access code in force: not where it cuts (80573 of 805731),
+        // nor as a number that begins with its point (.1e3 is 100).
+        {{"run", std::string(35, 'a') + "805731" + std::string(30, 'b')},
+         "unknown item " + std::string(35, 'a') + "... (71 characters)", "help run"},
+        {{"run", "loop_test", "--reply", ".1e3=0"}, "--reply: <access code> is no command of the device", "help run"},
     };
     for (const Case& c : cases) {
         const Outcome o = ddhostRun(c.args);
