@@ -12,12 +12,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -754,6 +756,65 @@ TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(Program, TheModulePathShowsNoCodeWhereverItIsNamed) {
+    // The module in folders whose names hold the built-in codes in four forms. It
+    // finds libqrvplatform.so through its run path, in the build folder.
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(codes.unlockCode3));
+    const std::vector<std::string> folders = {"m" + std::to_string(codes.unlockCode1) + "x",
+                                              std::to_string(codes.serviceCode), hex,
+                                              std::to_string(codes.silStartCode) + ".0"};
+    const auto root = std::filesystem::temp_directory_path() / ("qrv_ddhost_codes_" + std::to_string(::getpid()));
+    std::filesystem::path dir = root;
+    for (const std::string& f : folders) dir /= f;
+    std::filesystem::create_directories(dir);
+    const std::string module = (dir / "QRVPressLevel.so").string();
+    std::filesystem::copy_file(std::filesystem::path(QRV_DDHOST_PATH).parent_path() / "QRVPressLevel.so", module,
+                               std::filesystem::copy_options::overwrite_existing);
+    // What stands in the output for the folders.
+    const std::string mask = "<access code>";
+    const std::string maskedDir = "/m" + mask + "x/" + mask + "/" + mask + "/" + mask;
+    const std::string maskedModule = maskedDir + "/QRVPressLevel.so";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> parts;  // what the output holds (text), or where the JSON has the path
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, {maskedModule + " " QRV_PROJECT_VERSION "."}},
+        {{"overview"}, {maskedModule + "\n"}},
+        {{"overview", "--json"}, {"/module"}},
+        {{"info"}, {maskedModule + "\"\n", maskedDir + "\"\n"}},
+        {{"info", "--json"}, {"/module", "/ServerPath"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--module", module};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = ddhostRun(args);
+        SCOPED_TRACE(shown(c.args));
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        for (const std::int32_t code : {codes.unlockCode1, codes.serviceCode, codes.unlockCode3, codes.silStartCode}) {
+            const std::regex number("(^|[^0-9])" + std::to_string(code) + "($|[^0-9])");
+            EXPECT_FALSE(std::regex_search(o.out, number)) << code << " in\n" << o.out.substr(0, 1500);
+        }
+        EXPECT_EQ(o.out.find(hex), std::string::npos) << o.out.substr(0, 1500);
+        if (c.args.back() != "--json") {
+            for (const std::string& part : c.parts)
+                EXPECT_NE(o.out.find(part), std::string::npos) << part << " not in\n" << o.out.substr(0, 1500);
+            continue;
+        }
+        ASSERT_TRUE(json::accept(o.out)) << o.out.substr(0, 300);
+        const json j = json::parse(o.out);
+        for (const std::string& pointer : c.parts) {
+            const std::string path = j.at(json::json_pointer(pointer)).get<std::string>();
+            EXPECT_TRUE(path.ends_with(pointer == "/ServerPath" ? maskedDir : maskedModule)) << pointer << ": " << path;
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {

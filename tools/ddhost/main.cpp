@@ -98,13 +98,13 @@ json iconJson(const plat::Ptr<plat::IPicture>& p) {
 
 // ---------------------------------------------------------------- commands
 json infoJson(refhost::Host& host) {
-    json j = {{"module", host.module()->path()}};
+    json j = {{"module", ddhost::maskedPath(host.module()->path())}};
     plat::Ptr<host::IKernelInformation> ki = host.createKernelInformation();
     j["ManufacturerName"] = answer([&] { return json(ki->get_ManufacturerName()); });
     j["DeviceName"] = answer([&] { return json(ki->get_DeviceName()); });
     j["DeviceDescription"] = answer([&] { return json(ki->get_DeviceDescription()); });
     j["ExternalHelpFile"] = answer([&] { return json(ki->get_ExternalHelpFile()); });
-    j["ServerPath"] = answer([&] { return json(ki->get_ServerPath()); });
+    j["ServerPath"] = answer([&] { return json(ddhost::maskedPath(ki->get_ServerPath())); });
     j["ServerName"] = answer([&] { return json(ki->get_ServerName()); });
     j["GetLocalVersion"] = answer([&] { return json(ki->get_GetLocalVersion()); });
     j["ExtMenuEntry(1)"] = answer([&] { return json(ki->get_ExtMenuEntry(1)); });
@@ -353,7 +353,7 @@ int run(const Options& o) {
     try {
         host.loadModule(path);
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: cannot load the module " << ddhost::echo(path) << ": "
+        std::cerr << "ddhost: cannot load the module " << ddhost::pathLine(path) << ": "
                   << ddhost::oneLine(loadFailure(e, path)) << "\n";
         return ddhost::kExitFailed;
     }
@@ -384,7 +384,7 @@ int version(const Options& o) {
         const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
         if (!e) return ddhost::kExitDone;
         plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
-        std::cout << "module " << path << " " << dotted(v.fileVersion) << "\n";
+        std::cout << "module " << ddhost::pathLine(path) << " " << dotted(v.fileVersion) << "\n";
     } catch (const plat::Error&) {
         // The module's version is a bonus: ddhost's own is printed.
     }

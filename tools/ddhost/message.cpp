@@ -139,6 +139,10 @@ std::string excerpt(std::string_view text) {
     return oneLine(shown) + "... (" + std::to_string(characters(text)) + " characters)";
 }
 
+std::string maskedPath(std::string_view path) { return AccessCodeMask::inForce().maskTyped(path); }
+
+std::string pathLine(std::string_view path) { return oneLine(maskedPath(path)); }
+
 std::string ordinal(std::size_t n) {
     const char* suffix = "th";
     if (n % 100 < 11 || n % 100 > 13) {

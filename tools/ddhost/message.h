@@ -26,6 +26,14 @@ std::string echo(std::string_view text);
 // code: such a number shows as the mask.
 std::string excerpt(std::string_view text);
 
+// A file path in ddhost's output (the module's, the folder the module reports as
+// its own): whoever chose it may have put a number in it that equals an access
+// code in force. maskedPath is the path with every such number as the mask
+// (AccessCodeMask::maskTyped), for JSON, which escapes the rest; pathLine is the
+// same on one line (oneLine), for text.
+std::string maskedPath(std::string_view path);
+std::string pathLine(std::string_view path);
+
 // "1st", "2nd", ... for messages about the n-th option of a kind (1-based).
 std::string ordinal(std::size_t n);
 
