@@ -681,6 +681,14 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"run", std::string(35, 'a') + "805731" + std::string(30, 'b')},
          "unknown item " + std::string(35, 'a') + "... (71 characters)", "help run"},
         {{"run", "loop_test", "--reply", ".1e3=0"}, "--reply: <access code> is no command of the device", "help run"},
+        // The help is text only: --json with it, in any of its forms, is refused.
+        {{"help", "--json"}, "help takes no --json option: the help is text only", "--help"},
+        {{"help", "run", "--json"}, "help takes no --json option: the help is text only", "help run"},
+        {{"--help", "--json"}, "help takes no --json option: the help is text only", "--help"},
+        {{"--json", "-h"}, "help takes no --json option: the help is text only", "--help"},
+        {{"run", "--help", "--json"}, "help takes no --json option: the help is text only", "help run"},
+        {{"--version", "info", "--json", "--help"}, "help takes no --json option: the help is text only",
+         "help info"},
     };
     for (const Case& c : cases) {
         const Outcome o = ddhostRun(c.args);
@@ -729,6 +737,26 @@ TEST_F(Program, HelpOverviewPerCommandAndVersion) {
     ASSERT_EQ(lines.size(), 2u) << version.out;
     EXPECT_EQ(lines[0], std::string("ddhost ") + QRV_PROJECT_VERSION);
     EXPECT_NE(lines[1].find("QRVPressLevel.so " QRV_PROJECT_VERSION "."), std::string::npos) << lines[1];
+
+    // The same as JSON; "module" is null when the module cannot be loaded.
+    const Outcome asJson = ddhostRun({"--version", "--json"});
+    EXPECT_EQ(asJson.exitCode, 0) << asJson.err;
+    EXPECT_EQ(asJson.err, "");
+    ASSERT_TRUE(json::accept(asJson.out)) << asJson.out;
+    const json v = json::parse(asJson.out);
+    ASSERT_EQ(v.size(), 2u) << v;
+    EXPECT_EQ(v["ddhost"], QRV_PROJECT_VERSION);
+    ASSERT_TRUE(v["module"].is_object()) << v;
+    ASSERT_EQ(v["module"].size(), 2u) << v;
+    const std::string path = v["module"]["path"].get<std::string>();
+    const std::string fileVersion = v["module"]["file_version"].get<std::string>();
+    EXPECT_EQ(fileVersion.rfind(QRV_PROJECT_VERSION ".", 0), 0u) << fileVersion;
+    EXPECT_TRUE(path.ends_with("/QRVPressLevel.so")) << path;
+    EXPECT_EQ(lines[1], "module " + path + " " + fileVersion);
+
+    const Outcome noModule = ddhostRun({"--version", "--json", "--module", "/nonexistent/QRVPressLevel.so"});
+    EXPECT_EQ(noModule.exitCode, 0) << noModule.err;
+    EXPECT_EQ(json::parse(noModule.out), json({{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}}));
 }
 
 TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
@@ -785,6 +813,7 @@ TEST_F(Program, TheModulePathShowsNoCodeWhereverItIsNamed) {
     };
     const std::vector<Case> cases = {
         {{"--version"}, {maskedModule + " " QRV_PROJECT_VERSION "."}},
+        {{"--version", "--json"}, {"/module/path"}},
         {{"overview"}, {maskedModule + "\n"}},
         {{"overview", "--json"}, {"/module"}},
         {{"info"}, {maskedModule + "\"\n", maskedDir + "\"\n"}},
@@ -1114,7 +1143,8 @@ TEST_F(Program, AFailedWriteToStandardOutputIsExitOneWithOneLine) {
           std::vector<std::string>{"info"}, std::vector<std::string>{"registry", "--json"},
           std::vector<std::string>{"overview"}, std::vector<std::string>{"overview", "--json"},
           std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}, std::vector<std::string>{"--help"},
-          std::vector<std::string>{"help", "run"}, std::vector<std::string>{"--version"}}) {
+          std::vector<std::string>{"help", "run"}, std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--version", "--json"}}) {
         const Outcome o = ddhostRun(args, Stdout::DevFull);
         EXPECT_EQ(o.exitCode, 1) << shown(args) << "\n" << o.err;
         EXPECT_EQ(linesOf(o.err), std::vector<std::string>{line}) << shown(args);
@@ -1129,12 +1159,30 @@ TEST_F(Program, AFailedWriteToStandardOutputIsExitOneWithOneLine) {
     }
 }
 
+// The help's line about --json, in one line ("" when there is none).
+std::string jsonLineOf(const std::string& help) {
+    const std::size_t at = help.find("\n  --json ");
+    if (at == std::string::npos) return "";
+    std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+    // Its continuation lines, indented further than the options.
+    for (std::size_t next = help.find('\n', at + 1); next != std::string::npos && help.compare(next + 1, 6, "      ") == 0;
+         next = help.find('\n', next + 1)) {
+        std::string more = help.substr(next + 1, help.find('\n', next + 1) - next - 1);
+        line += " " + more.substr(more.find_first_not_of(' '));
+    }
+    return line;
+}
+
 TEST_F(Program, JsonWhereverTheHelpListsIt) {
-    EXPECT_NE(ddhostRun({"--help"}).out.find("  --json "), std::string::npos);
+    // The help says where --json answers: every command and --version, but not the help.
+    const std::string overviewLine = jsonLineOf(ddhostRun({"--help"}).out);
+    EXPECT_NE(overviewLine.find("--version"), std::string::npos) << overviewLine;
+    EXPECT_NE(overviewLine.find("the help is text only"), std::string::npos) << overviewLine;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"overview"}, std::vector<std::string>{"info"}, std::vector<std::string>{"registry"},
           std::vector<std::string>{"describe", "SWLock"}, std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}}) {
-        EXPECT_NE(ddhostRun({"help", args[0]}).out.find("  --json "), std::string::npos) << args[0];
+        const std::string line = jsonLineOf(ddhostRun({"help", args[0]}).out);
+        EXPECT_NE(line.find("the help is text only"), std::string::npos) << args[0] << ": " << line;
         std::vector<std::string> withJson = args;
         withJson.push_back("--json");
         const Outcome o = ddhostRun(withJson);

@@ -9,7 +9,7 @@
 //   ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--device VAR=VALUE]...
 //          [--answer VALUE]... [--reply CMD=ANSWER]... [--abort-at K] [--in-abort]
 //          [--action-of VAR] [--json] [--trace]
-//   ddhost help [COMMAND] | COMMAND --help | --version
+//   ddhost help [COMMAND] | COMMAND --help | --version [--json]
 //
 // Exit status: 0 done (an item whose request failed is reported in the output; a
 // run that ended by an abort is done), 1 the module cannot load, registration
@@ -375,19 +375,29 @@ int run(const Options& o) {
     return ddhost::kExitDone;
 }
 
-// The program's version, and the module's file version when the module loads.
+// The program's version, and the module's path and file version when the module
+// loads and has a version block:
+//   ddhost 1.4.188
+//   module /path/QRVPressLevel.so 1.4.188.39
+// or as JSON {"ddhost": "1.4.188", "module": {"path", "file_version"} or null}.
 int version(const Options& o) {
-    std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
+    std::optional<std::pair<std::string, std::string>> module;  // path, file version
     try {
         const std::string path = modulePath(o);
-        plat::Module module(path);
-        const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
-        if (!e) return ddhost::kExitDone;
-        plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
-        std::cout << "module " << ddhost::pathLine(path) << " " << dotted(v.fileVersion) << "\n";
+        plat::Module loaded(path);
+        if (const plat::ResourceEntry* e = plat::findResource(loaded.resources(), "VERSION", 1))
+            module.emplace(path, dotted(plat::VersionBlock::parse({e->data, e->size}).fileVersion));
     } catch (const plat::Error&) {
-        // The module's version is a bonus: ddhost's own is printed.
+        // The module's version is a bonus: ddhost's own is answered.
     }
+    if (o.json) {
+        json j = {{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}};
+        if (module) j["module"] = {{"path", ddhost::maskedPath(module->first)}, {"file_version", module->second}};
+        std::cout << ddhost::dump(j, 2) << "\n";
+        return ddhost::kExitDone;
+    }
+    std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
+    if (module) std::cout << "module " << ddhost::pathLine(module->first) << " " << module->second << "\n";
     return ddhost::kExitDone;
 }
 
