@@ -12,12 +12,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "message.h"
 #include "options.h"
 #include "plat/variant.h"
+#include "rules/access_codes.h"
 #include "text.h"
 #include "values.h"
 
@@ -367,6 +370,65 @@ TEST(Excerpt, OneLineBoundedAndNoByteThatIsNoUtf8) {
     }
 }
 
+// Puts `codes` in force as the access-code override while it lives (nothing: the
+// built-in codes), and then what was in force before.
+class CodesInForce {
+public:
+    explicit CodesInForce(const char* codes) {
+        if (const char* before = std::getenv(rules::kAccessCodesVariable)) before_ = before;
+        put(codes);
+    }
+    ~CodesInForce() { put(before_ ? before_->c_str() : nullptr); }
+    CodesInForce(const CodesInForce&) = delete;
+    CodesInForce& operator=(const CodesInForce&) = delete;
+
+private:
+    static void put(const char* codes) {
+        if (codes)
+            ::setenv(rules::kAccessCodesVariable, codes, 1);
+        else
+            ::unsetenv(rules::kAccessCodesVariable);
+    }
+    std::optional<std::string> before_;
+};
+
+TEST(Excerpt, NoCutShowsACodeInForce) {
+    const std::string mask = "<access code>";
+    auto n = [](char c, std::size_t count) { return std::string(count, c); };
+    struct Case {
+        std::string typed, shown;
+    };
+    {
+        // The built-in codes: 100, 80573, 56094, 9307.
+        const CodesInForce builtIn(nullptr);
+        const std::vector<Case> cases = {
+            // A cut inside a run of digits goes back to the run's start: 80573 of 805731.
+            {n('a', 35) + "805731" + n('b', 30), n('a', 35) + "... (71 characters)"},
+            // 930.7e1 of 930.7e10 is 9307.
+            {n('w', 33) + "930.7e10" + n('z', 29), n('w', 33) + "930.7e... (70 characters)"},
+            // 0x13ABD of 0x13ABD0 is 80573: the part shown is masked again.
+            {n('x', 33) + "0x13ABD0" + n('y', 30), n('x', 33) + mask + "... (71 characters)"},
+            // A number that begins with its point (.1e3 is 100).
+            {n('v', 20) + ".1e3" + n('u', 50), n('v', 20) + mask + n('u', 7) + "... (74 characters)"},
+            // A run that ends at the cut, and runs of no code, stay.
+            {n('q', 35) + "80574" + n('r', 30), n('q', 35) + "80574... (70 characters)"},
+            {n('p', 31) + "7 0x13ABE0" + n('o', 30), n('p', 31) + "7 0x13ABE... (71 characters)"},
+            // A run longer than the part shown leaves nothing of it.
+            {n('7', 100), "... (100 characters)"},
+            // A code whole in the part shown.
+            {"SWLock=80573 " + n('s', 60), "SWLock=" + mask + " " + n('s', 19) + "... (73 characters)"},
+        };
+        for (const Case& c : cases) EXPECT_EQ(ddhost::excerpt(c.typed), c.shown) << c.typed;
+    }
+    {
+        // The escapes a message adds are no numbers of what was typed: with 85 a
+        // code, U+0085 still shows as \u0085.
+        const CodesInForce override("85,48213,615027,29471");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u0085" + n('t', 34) + "... (61 characters)");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85 85"), "\\u0085 " + mask);
+    }
+}
+
 // ================================================================ the program
 
 struct Outcome {
@@ -614,6 +676,19 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "--set: unknown variable " + std::string(40, 'v') + "... (100000 characters)", "help run"},
         {{"run", "loop_test", "--action-of", "SWLock\n"}, "--action-of: SWLock\\n is no variable", "help run"},
         {{"run", "loop_test", "--bogus\tx"}, "unknown option --bogus\\tx", "help run"},
+        // ... and shows no access code in force: not where it cuts (80573 of 805731),
+        // nor as a number that begins with its point (.1e3 is 100).
+        {{"run", std::string(35, 'a') + "805731" + std::string(30, 'b')},
+         "unknown item " + std::string(35, 'a') + "... (71 characters)", "help run"},
+        {{"run", "loop_test", "--reply", ".1e3=0"}, "--reply: <access code> is no command of the device", "help run"},
+        // The help is text only: --json with it, in any of its forms, is refused.
+        {{"help", "--json"}, "help takes no --json option: the help is text only", "--help"},
+        {{"help", "run", "--json"}, "help takes no --json option: the help is text only", "help run"},
+        {{"--help", "--json"}, "help takes no --json option: the help is text only", "--help"},
+        {{"--json", "-h"}, "help takes no --json option: the help is text only", "--help"},
+        {{"run", "--help", "--json"}, "help takes no --json option: the help is text only", "help run"},
+        {{"--version", "info", "--json", "--help"}, "help takes no --json option: the help is text only",
+         "help info"},
     };
     for (const Case& c : cases) {
         const Outcome o = ddhostRun(c.args);
@@ -662,6 +737,26 @@ TEST_F(Program, HelpOverviewPerCommandAndVersion) {
     ASSERT_EQ(lines.size(), 2u) << version.out;
     EXPECT_EQ(lines[0], std::string("ddhost ") + QRV_PROJECT_VERSION);
     EXPECT_NE(lines[1].find("QRVPressLevel.so " QRV_PROJECT_VERSION "."), std::string::npos) << lines[1];
+
+    // The same as JSON; "module" is null when the module cannot be loaded.
+    const Outcome asJson = ddhostRun({"--version", "--json"});
+    EXPECT_EQ(asJson.exitCode, 0) << asJson.err;
+    EXPECT_EQ(asJson.err, "");
+    ASSERT_TRUE(json::accept(asJson.out)) << asJson.out;
+    const json v = json::parse(asJson.out);
+    ASSERT_EQ(v.size(), 2u) << v;
+    EXPECT_EQ(v["ddhost"], QRV_PROJECT_VERSION);
+    ASSERT_TRUE(v["module"].is_object()) << v;
+    ASSERT_EQ(v["module"].size(), 2u) << v;
+    const std::string path = v["module"]["path"].get<std::string>();
+    const std::string fileVersion = v["module"]["file_version"].get<std::string>();
+    EXPECT_EQ(fileVersion.rfind(QRV_PROJECT_VERSION ".", 0), 0u) << fileVersion;
+    EXPECT_TRUE(path.ends_with("/QRVPressLevel.so")) << path;
+    EXPECT_EQ(lines[1], "module " + path + " " + fileVersion);
+
+    const Outcome noModule = ddhostRun({"--version", "--json", "--module", "/nonexistent/QRVPressLevel.so"});
+    EXPECT_EQ(noModule.exitCode, 0) << noModule.err;
+    EXPECT_EQ(json::parse(noModule.out), json({{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}}));
 }
 
 TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
@@ -689,6 +784,66 @@ TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(Program, TheModulePathShowsNoCodeWhereverItIsNamed) {
+    // The module in folders whose names hold the built-in codes in four forms. It
+    // finds libqrvplatform.so through its run path, in the build folder.
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(codes.unlockCode3));
+    const std::vector<std::string> folders = {"m" + std::to_string(codes.unlockCode1) + "x",
+                                              std::to_string(codes.serviceCode), hex,
+                                              std::to_string(codes.silStartCode) + ".0"};
+    const auto root = std::filesystem::temp_directory_path() / ("qrv_ddhost_codes_" + std::to_string(::getpid()));
+    std::filesystem::path dir = root;
+    for (const std::string& f : folders) dir /= f;
+    std::filesystem::create_directories(dir);
+    const std::string module = (dir / "QRVPressLevel.so").string();
+    std::filesystem::copy_file(std::filesystem::path(QRV_DDHOST_PATH).parent_path() / "QRVPressLevel.so", module,
+                               std::filesystem::copy_options::overwrite_existing);
+    // What stands in the output for the folders.
+    const std::string mask = "<access code>";
+    const std::string maskedDir = "/m" + mask + "x/" + mask + "/" + mask + "/" + mask;
+    const std::string maskedModule = maskedDir + "/QRVPressLevel.so";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> parts;  // what the output holds (text), or where the JSON has the path
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, {maskedModule + " " QRV_PROJECT_VERSION "."}},
+        {{"--version", "--json"}, {"/module/path"}},
+        {{"overview"}, {maskedModule + "\n"}},
+        {{"overview", "--json"}, {"/module"}},
+        {{"info"}, {maskedModule + "\"\n", maskedDir + "\"\n"}},
+        {{"info", "--json"}, {"/module", "/ServerPath"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--module", module};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = ddhostRun(args);
+        SCOPED_TRACE(shown(c.args));
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        for (const std::int32_t code : {codes.unlockCode1, codes.serviceCode, codes.unlockCode3, codes.silStartCode}) {
+            const std::regex number("(^|[^0-9])" + std::to_string(code) + "($|[^0-9])");
+            EXPECT_FALSE(std::regex_search(o.out, number)) << code << " in\n" << o.out.substr(0, 1500);
+        }
+        EXPECT_EQ(o.out.find(hex), std::string::npos) << o.out.substr(0, 1500);
+        if (c.args.back() != "--json") {
+            for (const std::string& part : c.parts)
+                EXPECT_NE(o.out.find(part), std::string::npos) << part << " not in\n" << o.out.substr(0, 1500);
+            continue;
+        }
+        ASSERT_TRUE(json::accept(o.out)) << o.out.substr(0, 300);
+        const json j = json::parse(o.out);
+        for (const std::string& pointer : c.parts) {
+            const std::string path = j.at(json::json_pointer(pointer)).get<std::string>();
+            EXPECT_TRUE(path.ends_with(pointer == "/ServerPath" ? maskedDir : maskedModule)) << pointer << ": " << path;
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
@@ -988,7 +1143,8 @@ TEST_F(Program, AFailedWriteToStandardOutputIsExitOneWithOneLine) {
           std::vector<std::string>{"info"}, std::vector<std::string>{"registry", "--json"},
           std::vector<std::string>{"overview"}, std::vector<std::string>{"overview", "--json"},
           std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}, std::vector<std::string>{"--help"},
-          std::vector<std::string>{"help", "run"}, std::vector<std::string>{"--version"}}) {
+          std::vector<std::string>{"help", "run"}, std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--version", "--json"}}) {
         const Outcome o = ddhostRun(args, Stdout::DevFull);
         EXPECT_EQ(o.exitCode, 1) << shown(args) << "\n" << o.err;
         EXPECT_EQ(linesOf(o.err), std::vector<std::string>{line}) << shown(args);
@@ -1003,12 +1159,30 @@ TEST_F(Program, AFailedWriteToStandardOutputIsExitOneWithOneLine) {
     }
 }
 
+// The help's line about --json, in one line ("" when there is none).
+std::string jsonLineOf(const std::string& help) {
+    const std::size_t at = help.find("\n  --json ");
+    if (at == std::string::npos) return "";
+    std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+    // Its continuation lines, indented further than the options.
+    for (std::size_t next = help.find('\n', at + 1); next != std::string::npos && help.compare(next + 1, 6, "      ") == 0;
+         next = help.find('\n', next + 1)) {
+        std::string more = help.substr(next + 1, help.find('\n', next + 1) - next - 1);
+        line += " " + more.substr(more.find_first_not_of(' '));
+    }
+    return line;
+}
+
 TEST_F(Program, JsonWhereverTheHelpListsIt) {
-    EXPECT_NE(ddhostRun({"--help"}).out.find("  --json "), std::string::npos);
+    // The help says where --json answers: every command and --version, but not the help.
+    const std::string overviewLine = jsonLineOf(ddhostRun({"--help"}).out);
+    EXPECT_NE(overviewLine.find("--version"), std::string::npos) << overviewLine;
+    EXPECT_NE(overviewLine.find("the help is text only"), std::string::npos) << overviewLine;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"overview"}, std::vector<std::string>{"info"}, std::vector<std::string>{"registry"},
           std::vector<std::string>{"describe", "SWLock"}, std::vector<std::string>{"run", "__QRV__ResetCCFMethod"}}) {
-        EXPECT_NE(ddhostRun({"help", args[0]}).out.find("  --json "), std::string::npos) << args[0];
+        const std::string line = jsonLineOf(ddhostRun({"help", args[0]}).out);
+        EXPECT_NE(line.find("the help is text only"), std::string::npos) << args[0] << ": " << line;
         std::vector<std::string> withJson = args;
         withJson.push_back("--json");
         const Outcome o = ddhostRun(withJson);

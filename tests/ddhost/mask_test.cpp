@@ -234,15 +234,37 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
         {s + ".5", kMask + ".5"},
         {hex, kMask},
         {"174=1," + s + ",0", "174=1," + kMask + ",0"},
+        // A number may begin with its point.
+        {"." + s + "e5", kMask},
+        {".0" + s + "e6", kMask},
+        {"x." + s + "e5", "x" + kMask},
+        {"-." + s + "e5", "-" + kMask},
+        {"CMD=." + s + "e5,0", "CMD=" + kMask + ",0"},
         // Other numbers stay, also those that hold the digits.
         {"1" + s, "1" + s},
         {s + "1", s + "1"},
         {"0x" + s, "0x" + kMask},  // hexadecimal, another number: its digits are the code's all the same
         {"SWLock=4242", "SWLock=4242"},
+        {"x.5", "x.5"},
+        {"." + s, "." + kMask},  // 0.48213, no code; its digits are the code's all the same
+        {"..5", "..5"},
+        {".", "."},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(mask.maskTyped(c.typed), c.expected) << c.typed;
     for (std::int32_t code : list(codes)) EXPECT_EQ(mask.maskTyped(std::to_string(code)), kMask) << code;
+
+    // The built-in unlock code 1, 100, in each way of writing it.
+    const AccessCodeMask builtIn(rules::BuiltInAccessCodes());
+    for (const Case& c : std::vector<Case>{{"1e2", kMask},
+                                           {"100.", kMask + "."},
+                                           {".1e3", kMask},
+                                           {".100e3", kMask},
+                                           {".1e3=0", kMask + "=0"},
+                                           {"x.1e3", "x" + kMask},
+                                           {".1e2", ".1e2"},
+                                           {"x.5", "x.5"}})
+        EXPECT_EQ(builtIn.maskTyped(c.typed), c.expected) << c.typed;
 }
 
 TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {

@@ -9,7 +9,7 @@
 //   ddhost [--module PATH] run METHOD [--set VAR=VALUE]... [--device VAR=VALUE]...
 //          [--answer VALUE]... [--reply CMD=ANSWER]... [--abort-at K] [--in-abort]
 //          [--action-of VAR] [--json] [--trace]
-//   ddhost help [COMMAND] | COMMAND --help | --version
+//   ddhost help [COMMAND] | COMMAND --help | --version [--json]
 //
 // Exit status: 0 done (an item whose request failed is reported in the output; a
 // run that ended by an abort is done), 1 the module cannot load, registration
@@ -98,13 +98,13 @@ json iconJson(const plat::Ptr<plat::IPicture>& p) {
 
 // ---------------------------------------------------------------- commands
 json infoJson(refhost::Host& host) {
-    json j = {{"module", host.module()->path()}};
+    json j = {{"module", ddhost::maskedPath(host.module()->path())}};
     plat::Ptr<host::IKernelInformation> ki = host.createKernelInformation();
     j["ManufacturerName"] = answer([&] { return json(ki->get_ManufacturerName()); });
     j["DeviceName"] = answer([&] { return json(ki->get_DeviceName()); });
     j["DeviceDescription"] = answer([&] { return json(ki->get_DeviceDescription()); });
     j["ExternalHelpFile"] = answer([&] { return json(ki->get_ExternalHelpFile()); });
-    j["ServerPath"] = answer([&] { return json(ki->get_ServerPath()); });
+    j["ServerPath"] = answer([&] { return json(ddhost::maskedPath(ki->get_ServerPath())); });
     j["ServerName"] = answer([&] { return json(ki->get_ServerName()); });
     j["GetLocalVersion"] = answer([&] { return json(ki->get_GetLocalVersion()); });
     j["ExtMenuEntry(1)"] = answer([&] { return json(ki->get_ExtMenuEntry(1)); });
@@ -353,7 +353,7 @@ int run(const Options& o) {
     try {
         host.loadModule(path);
     } catch (const plat::Error& e) {
-        std::cerr << "ddhost: cannot load the module " << ddhost::echo(path) << ": "
+        std::cerr << "ddhost: cannot load the module " << ddhost::pathLine(path) << ": "
                   << ddhost::oneLine(loadFailure(e, path)) << "\n";
         return ddhost::kExitFailed;
     }
@@ -375,19 +375,29 @@ int run(const Options& o) {
     return ddhost::kExitDone;
 }
 
-// The program's version, and the module's file version when the module loads.
+// The program's version, and the module's path and file version when the module
+// loads and has a version block:
+//   ddhost 1.4.188
+//   module /path/QRVPressLevel.so 1.4.188.39
+// or as JSON {"ddhost": "1.4.188", "module": {"path", "file_version"} or null}.
 int version(const Options& o) {
-    std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
+    std::optional<std::pair<std::string, std::string>> module;  // path, file version
     try {
         const std::string path = modulePath(o);
-        plat::Module module(path);
-        const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
-        if (!e) return ddhost::kExitDone;
-        plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
-        std::cout << "module " << path << " " << dotted(v.fileVersion) << "\n";
+        plat::Module loaded(path);
+        if (const plat::ResourceEntry* e = plat::findResource(loaded.resources(), "VERSION", 1))
+            module.emplace(path, dotted(plat::VersionBlock::parse({e->data, e->size}).fileVersion));
     } catch (const plat::Error&) {
-        // The module's version is a bonus: ddhost's own is printed.
+        // The module's version is a bonus: ddhost's own is answered.
     }
+    if (o.json) {
+        json j = {{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}};
+        if (module) j["module"] = {{"path", ddhost::maskedPath(module->first)}, {"file_version", module->second}};
+        std::cout << ddhost::dump(j, 2) << "\n";
+        return ddhost::kExitDone;
+    }
+    std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
+    if (module) std::cout << "module " << ddhost::pathLine(module->first) << " " << module->second << "\n";
     return ddhost::kExitDone;
 }
 

@@ -40,8 +40,8 @@ bool mentionsCodeVariable(std::string_view line) {
     return false;
 }
 
-// The end of the number that starts with the digit at `i`: digits, an optional
-// fraction, an optional exponent.
+// The end of the number that starts at `i` (a digit, or a point before a digit):
+// digits, an optional fraction, an optional exponent.
 std::size_t numberEnd(std::string_view t, std::size_t i) {
     while (i < t.size() && isDigit(t[i])) ++i;
     if (i + 1 < t.size() && t[i] == '.' && isDigit(t[i + 1])) {
@@ -163,7 +163,9 @@ std::string AccessCodeMask::maskTyped(std::string_view text) const {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!isDigit(text[i])) {
+        // A number begins with a digit, or with its point (".1e3").
+        const bool starts = isDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1]));
+        if (!starts) {
             out += text[i++];
             continue;
         }

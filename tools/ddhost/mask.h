@@ -46,9 +46,10 @@ public:
     std::string maskLine(std::string_view line) const;
 
     // `text` the user typed, as a message repeats it: every number in it that
-    // equals a code (decimal with its fraction and exponent, or 0x hexadecimal),
-    // and every run of decimal digits that does, replaced by the mask, wherever it
-    // stands ("80573xyz", "x80573", "-80573", "0x13AFD" all lose the code).
+    // equals a code (decimal with its fraction and exponent, also one that begins
+    // with its point, or 0x hexadecimal), and every run of decimal digits that
+    // does, replaced by the mask, wherever it stands ("80573xyz", "x80573",
+    // "-80573", "0x13ABD", ".80573e5" all lose the code).
     std::string maskTyped(std::string_view text) const;
 
     // A described item (refhost's describe JSON): the value of a code-carrying

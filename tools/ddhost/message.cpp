@@ -55,6 +55,31 @@ std::string controlEscape(char32_t c) {
     return buf;
 }
 
+// Appends the character of `text` at `i` to `out` as oneLine shows it (itself, an
+// escape, or U+FFFD for a byte that is no part of well-formed UTF-8); answers the
+// number of bytes of `text` it took.
+std::size_t showCharacter(std::string_view text, std::size_t i, std::string& out) {
+    const auto d = decode(text, i);
+    if (!d) {
+        out += "\xEF\xBF\xBD";  // U+FFFD
+        return 1;
+    }
+    const char32_t c = d->codePoint;
+    if (c == '\\')
+        out += "\\\\";
+    else if (c == '\n')
+        out += "\\n";
+    else if (c == '\r')
+        out += "\\r";
+    else if (c == '\t')
+        out += "\\t";
+    else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
+        out += controlEscape(c);
+    else
+        out.append(text.substr(i, d->length));
+    return d->length;
+}
+
 // The number of characters of `text` as typed: each well-formed character counts
 // one, and so does each byte that is none.
 std::size_t characters(std::string_view text) {
@@ -66,17 +91,29 @@ std::size_t characters(std::string_view text) {
     return n;
 }
 
-// The length in bytes of the unit of a oneLine text that starts at `i`: an escape,
-// the mask, or one character.
-std::size_t unitLength(std::string_view line, std::size_t i) {
-    if (line[i] == '\\' && i + 1 < line.size()) {
-        if (line[i + 1] == 'x') return 4;
-        if (line[i + 1] == 'u') return 6;
-        return 2;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where excerpt cuts `masked` (what was typed, masked, before it is made one
+// line): after the most whole units, each the mask or one character, whose one-line
+// form is at most kShown characters; then back to the start of a run of decimal
+// digits the cut would split, since a run's first digits may be a code.
+std::size_t cutPoint(std::string_view masked) {
+    std::size_t end = 0, shown = 0;
+    std::string piece;
+    while (end < masked.size()) {
+        std::size_t length = kAccessCodeMask.size(), width = kAccessCodeMask.size();
+        if (!masked.substr(end).starts_with(kAccessCodeMask)) {
+            piece.clear();
+            length = showCharacter(masked, end, piece);
+            width = characters(piece);
+        }
+        if (shown + width > kShown) break;
+        shown += width;
+        end += length;
     }
-    if (line.substr(i).starts_with(kAccessCodeMask)) return kAccessCodeMask.size();
-    auto d = decode(line, i);
-    return d ? d->length : 1;
+    if (end < masked.size() && isDigit(masked[end]))
+        while (end > 0 && isDigit(masked[end - 1])) --end;
+    return end;
 }
 
 }  // namespace
@@ -84,46 +121,27 @@ std::size_t unitLength(std::string_view line, std::size_t i) {
 std::string oneLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto d = decode(text, i);
-        if (!d) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
-            ++i;
-            continue;
-        }
-        const char32_t c = d->codePoint;
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
-            out += controlEscape(c);
-        else
-            out.append(text.substr(i, d->length));
-        i += d->length;
-    }
+    for (std::size_t i = 0; i < text.size();) i += showCharacter(text, i, out);
     return out;
 }
 
 std::string echo(std::string_view text) { return oneLine(AccessCodeMask::inForce().maskTyped(text)); }
 
 std::string excerpt(std::string_view text) {
-    const std::string line = echo(text);
+    const AccessCodeMask mask = AccessCodeMask::inForce();
+    const std::string masked = mask.maskTyped(text);
+    const std::string line = oneLine(masked);
     if (characters(line) <= kWhole) return line;
-    std::size_t end = 0, shown = 0;
-    while (end < line.size()) {
-        const std::size_t length = unitLength(line, end);
-        const std::size_t width = characters(std::string_view(line).substr(end, length));
-        if (shown + width > kShown) break;
-        shown += width;
-        end += length;
-    }
-    return line.substr(0, end) + "... (" + std::to_string(characters(text)) + " characters)";
+    // The part shown is masked again: cut short, a number can become a code
+    // ("0x13ABD" of "0x13ABD0"). The mask works on the text as typed, so that the
+    // escapes oneLine adds are never taken for numbers.
+    const std::string shown = mask.maskTyped(std::string_view(masked).substr(0, cutPoint(masked)));
+    return oneLine(shown) + "... (" + std::to_string(characters(text)) + " characters)";
 }
+
+std::string maskedPath(std::string_view path) { return AccessCodeMask::inForce().maskTyped(path); }
+
+std::string pathLine(std::string_view path) { return oneLine(maskedPath(path)); }
 
 std::string ordinal(std::size_t n) {
     const char* suffix = "th";

@@ -20,9 +20,19 @@ std::string echo(std::string_view text);
 
 // `text` the user typed, as a message repeats it: echo, and a text of more than
 // 60 characters cut to its first 40 with the mark "... (N characters)", N being
-// the length of what was typed. A cut never splits a character, an escape or the
-// mask.
+// the length of what was typed. A cut never splits a character, an escape, the
+// mask or a run of decimal digits (it stops before the run), and the part shown
+// is masked again, so that no number the cut leaves (0x13ABD of 0x13ABD0) shows a
+// code: such a number shows as the mask.
 std::string excerpt(std::string_view text);
+
+// A file path in ddhost's output (the module's, the folder the module reports as
+// its own): whoever chose it may have put a number in it that equals an access
+// code in force. maskedPath is the path with every such number as the mask
+// (AccessCodeMask::maskTyped), for JSON, which escapes the rest; pathLine is the
+// same on one line (oneLine), for text.
+std::string maskedPath(std::string_view path);
+std::string pathLine(std::string_view path);
 
 // "1st", "2nd", ... for messages about the n-th option of a kind (1-based).
 std::string ordinal(std::size_t n);

@@ -61,7 +61,8 @@ const char* const kOverview =
     "\n"
     "Global options:\n"
     "  --module PATH   the component module (default: QRVPressLevel.so beside ddhost)\n"
-    "  --json          answer in JSON instead of text\n"
+    "  --json          answer in JSON instead of text (also --version; the help is\n"
+    "                  text only)\n"
     "  --help, -h      help (with a command: the help of that command)\n"
     "  --version       the version of ddhost and of the module\n"
     "\n"
@@ -79,7 +80,7 @@ const char* const kOverviewHelp =
     "registers, and the entries of its root menu with their labels.\n"
     "\n"
     "Options:\n"
-    "  --json   answer in JSON\n"
+    "  --json   answer in JSON (the help is text only)\n"
     "\n"
     "Examples:\n"
     "  ddhost overview\n"
@@ -92,7 +93,7 @@ const char* const kInfoHelp =
     "menu entries, and its version block.\n"
     "\n"
     "Options:\n"
-    "  --json   answer in JSON\n"
+    "  --json   answer in JSON (the help is text only)\n"
     "\n"
     "Example:\n"
     "  ddhost info --json\n";
@@ -104,7 +105,7 @@ const char* const kRegistryHelp =
     "and relation lists.\n"
     "\n"
     "Options:\n"
-    "  --json   answer in JSON\n"
+    "  --json   answer in JSON (the help is text only)\n"
     "\n"
     "Example:\n"
     "  ddhost registry --json\n";
@@ -122,7 +123,7 @@ const char* const kDescribeHelp =
     "                    null Null, anything else (or a quoted text) a String. A\n"
     "                    value whose form does not fit the variable's type is set,\n"
     "                    with a warning\n"
-    "  --json            answer in JSON\n"
+    "  --json            answer in JSON (the help is text only)\n"
     "  --trace           with each item the variable reads, host calls and\n"
     "                    diagnostics lines of its request\n"
     "\n"
@@ -160,7 +161,7 @@ const char* const kRunHelp =
     "  --in-abort          runs the body as an abort method\n"
     "  --action-of VAR     the variable whose action runs (answered by IGetVal); by\n"
     "                      default the first variable whose action lists name METHOD\n"
-    "  --json              answer in JSON\n"
+    "  --json              answer in JSON (the help is text only)\n"
     "  --trace             also the host calls, variable reads and diagnostics lines\n"
     "                      of the run (abort methods' included), under \"trace\"\n"
     "\n"
@@ -294,12 +295,15 @@ Options parseOptions(std::span<char* const> argv) {
         o.helpTopic = o.names.empty() ? "" : o.names.front();
         if (!o.helpTopic.empty() && !commandHelp(o.helpTopic))
             throw UsageError{"no command " + excerpt(o.helpTopic) + " to help with"};
-        return o;
-    }
-    if (help) {
+    } else if (help) {
         if (!o.command.empty() && !isCommand(o.command)) throw UsageError{"unknown command " + excerpt(o.command)};
         o.helpTopic = o.command;
         o.command = "help";
+    }
+    if (o.command == "help") {
+        // A script that asks for JSON is told that the help has none, rather than
+        // handed text.
+        if (o.json) throw UsageError{"help takes no --json option: the help is text only", o.helpTopic};
         return o;
     }
     if (version) {

@@ -18,6 +18,7 @@
 #include "refhost/host.h"
 #include "refhost/method.h"
 #include "refhost/objects.h"
+#include "message.h"
 #include "text.h"
 
 namespace ddhost {
@@ -122,7 +123,7 @@ json overviewJson(refhost::Host& host) {
                    {"description", ki->get_DeviceDescription()}};
     return {{"device", std::move(device)},
             {"version", trimmed(ki->get_GetLocalVersion())},
-            {"module", host.module()->path()},
+            {"module", maskedPath(host.module()->path())},
             {"items", countsJson(host)},
             {"root_menu", rootMenuJson(host)}};
 }
@@ -132,7 +133,8 @@ void writeOverview(std::ostream& out, const json& summary) {
     out << "Device:  " << plain(device["manufacturer"]) << " " << plain(device["name"]) << " ("
         << plain(device["description"]) << ")\n";
     out << "Version: " << plain(summary["version"]) << "\n";
-    out << "Module:  " << plain(summary["module"]) << "\n";
+    // The summary holds the masked path (maskedPath): on one line, it is pathLine's.
+    out << "Module:  " << oneLine(plain(summary["module"])) << "\n";
 
     const json& items = summary["items"];
     out << "\nItems (" << plain(items["total"]) << "):\n";

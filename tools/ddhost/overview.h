@@ -12,7 +12,8 @@ namespace ddhost {
 
 // The summary of the module loaded and registered in `host`: identity, items per
 // kind, the root menu's entries with their labels. Raises plat::Error when the
-// identity cannot be read.
+// identity cannot be read. "module" is the module's path with every number in it
+// that equals an access code in force masked (maskedPath).
 //   {"device": {"manufacturer", "name", "description"}, "version", "module",
 //    "items": {"total", "counts": {KIND: n}},
 //    "root_menu": {"name", "label"?, "error"?, "entries": [{"ref": {"name", "kind"},
