@@ -353,8 +353,9 @@ int run(const Options& o) {
     try {
         host.loadModule(path);
     } catch (const plat::Error& e) {
+        // The loader's reason may name the path again: it is shown as the path is.
         std::cerr << "ddhost: cannot load the module " << ddhost::pathLine(path) << ": "
-                  << ddhost::oneLine(loadFailure(e, path)) << "\n";
+                  << ddhost::pathLine(loadFailure(e, path)) << "\n";
         return ddhost::kExitFailed;
     }
     if (o.command == "describe") return describe(host, o);
