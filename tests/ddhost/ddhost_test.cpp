@@ -652,7 +652,6 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"0,0,0,0\"", "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "174"},
          "--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"174\"", "help run"},
-        // Dialog answers that do not fit what they answer.
         // Dialog answers that do not fit what they answer, by position (an answer
         // may be an access code).
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "abc", "--answer", "3"},
