@@ -136,7 +136,7 @@ public:
         } pop{recording};
         computedFrom.erase(reg.impl);
         RequestRecord rec = computeItem(reg, options, op);
-        computedFrom[reg.impl] = Computation{reg.item, reg.impl, std::move(reads)};
+        computedFrom[reg.impl] = Computation{reg.item, std::move(reads)};
         return rec;
     }
 
@@ -147,7 +147,7 @@ public:
 
     // The computations in progress take over what `item` was computed from: they
     // built on it.
-    void usedBy(const ItemBase& item) {
+    void usedBy(ItemBase& item) {
         auto it = computedFrom.find(&item);
         if (it == computedFrom.end()) return;
         for (std::set<std::string>* reads : recording) reads->insert(it->second.reads.begin(), it->second.reads.end());
@@ -161,11 +161,11 @@ public:
         for (auto it = computedFrom.begin(); it != computedFrom.end();) {
             const bool stale = std::any_of(names.begin(), names.end(),
                                            [&](const std::string& n) { return it->second.reads.contains(n); });
-            if (!stale || it->second.impl->state == ComputeState::Computing) {
+            if (!stale || it->first->state == ComputeState::Computing) {
                 ++it;
                 continue;
             }
-            it->second.impl->state = ComputeState::Never;
+            it->first->state = ComputeState::Never;
             it = computedFrom.erase(it);
         }
     }
@@ -503,11 +503,10 @@ public:
     // The computed items, each with the names of the values it was computed from;
     // the read sets of the computations in progress, innermost last.
     struct Computation {
-        Ptr<host::IDDItem> hold;
-        ItemBase* impl;
+        Ptr<host::IDDItem> hold;  // keeps the item alive while it is listed
         std::set<std::string> reads;
     };
-    std::map<const ItemBase*, Computation> computedFrom;
+    std::map<ItemBase*, Computation> computedFrom;
     mutable std::vector<std::set<std::string>*> recording;
     // Method runs.
     std::shared_ptr<MethodRun> session;                 // the run in progress

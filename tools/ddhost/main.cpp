@@ -76,6 +76,13 @@ std::string errorLine(plat::HResult code, const std::string& source, const std::
            plat::hresultText(code) + ", " + ddhost::oneLine(source) + ")";
 }
 
+// The module's version block (resource VERSION 1), or nothing when it has none.
+std::optional<plat::VersionBlock> versionBlock(const plat::Module& module) {
+    const plat::ResourceEntry* e = plat::findResource(module.resources(), "VERSION", 1);
+    if (!e) return std::nullopt;
+    return plat::VersionBlock::parse({e->data, e->size});
+}
+
 // Runs `f`; answers its result, or {"error": ...} when it raises.
 template <class F>
 json answer(F&& f) {
@@ -121,9 +128,9 @@ json infoJson(refhost::Host& host) {
         menus.push_back({{"id", id}, {"entry", answer([&] { return json(ki->get_StdMenuEntry(id)); })}});
     j["StdMenuEntry"] = std::move(menus);
     j["version"] = answer([&] {
-        const plat::ResourceEntry* e = plat::findResource(host.module()->resources(), "VERSION", 1);
-        if (!e) throw plat::Error(plat::hr::E_FAIL, "ddhost", "the module has no VERSION resource 1");
-        plat::VersionBlock v = plat::VersionBlock::parse({e->data, e->size});
+        const std::optional<plat::VersionBlock> block = versionBlock(*host.module());
+        if (!block) throw plat::Error(plat::hr::E_FAIL, "ddhost", "the module has no VERSION resource 1");
+        const plat::VersionBlock& v = *block;
         json strings = json::object();
         for (const auto& [k, s] : v.strings) strings[k] = s;
         return json{{"file_version", dotted(v.fileVersion)}, {"product_version", dotted(v.productVersion)},
@@ -386,8 +393,7 @@ int version(const Options& o) {
     try {
         const std::string path = modulePath(o);
         plat::Module loaded(path);
-        if (const plat::ResourceEntry* e = plat::findResource(loaded.resources(), "VERSION", 1))
-            module.emplace(path, dotted(plat::VersionBlock::parse({e->data, e->size}).fileVersion));
+        if (const auto block = versionBlock(loaded)) module.emplace(path, dotted(block->fileVersion));
     } catch (const plat::Error&) {
         // The module's version is a bonus: ddhost's own is answered.
     }

@@ -26,7 +26,6 @@ constexpr std::string_view kCodeVariables[] = {
 bool isIdentifierChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether `line` names a code-carrying variable (as a whole identifier).
 bool mentionsCodeVariable(std::string_view line) {

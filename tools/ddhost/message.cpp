@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "mask.h"
+#include "values.h"
 
 namespace ddhost {
 
@@ -90,8 +91,6 @@ std::size_t characters(std::string_view text) {
     }
     return n;
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Where excerpt cuts `masked` (what was typed, masked, before it is made one
 // line): after the most whole units, each the mask or one character, whose one-line

@@ -18,7 +18,8 @@ struct UsageError {
     std::string command = {};
 };
 
-// A hexadecimal digit: 0-9, a-f, A-F.
+// A decimal digit: 0-9; a hexadecimal digit: 0-9, a-f, A-F.
+bool isDigit(char c);
 bool isHexDigit(char c);
 
 // What readInteger finds in a text.

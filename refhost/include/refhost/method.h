@@ -41,8 +41,9 @@
 //    that shows more than kMaxUnanswered dialogs with no answer left fails with
 //    E_UNEXPECTED (a body running as an abort method goes on after a cancel).
 //    SelectFromList takes the next answer as the 0-based index of an option of the
-//    host language's section (an integer, or a whole Single or Double; not Empty); GetLocalVarValue the next answer as the value of the
-//    local (a float); GetDevVarValue the next answer as the variable's value,
+//    host language's section (an integer, or a whole Single or Double; not
+//    Empty); GetLocalVarValue the next answer as the value of the local (a
+//    float); GetDevVarValue the next answer as the variable's value,
 //    staged, once the run's answer check (if any) took it. An answer that does not
 //    fit (no index of the options, no number for the local, refused by the check)
 //    is recorded as the run's refused answer and raises E_INVALIDARG.
