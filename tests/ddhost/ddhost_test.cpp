@@ -408,6 +408,13 @@ TEST(Excerpt, NoCutShowsACodeInForce) {
             {n('w', 33) + "930.7e10" + n('z', 29), n('w', 33) + "930.7e... (70 characters)"},
             // 0x13ABD of 0x13ABD0 is 80573: the part shown is masked again.
             {n('x', 33) + "0x13ABD0" + n('y', 30), n('x', 33) + mask + "... (71 characters)"},
+            // A repeated hexadecimal text: the cut leaves 0x13ABD of the fifth 0x13ABD0.
+            {[] {
+                 std::string t;
+                 for (int i = 0; i < 13; ++i) t += "0x13ABD0";
+                 return t;
+             }(),
+             "0x13ABD00x13ABD00x13ABD00x13ABD0" + mask + "... (104 characters)"},
             // A number that begins with its point (.1e3 is 100).
             {n('v', 20) + ".1e3" + n('u', 50), n('v', 20) + mask + n('u', 7) + "... (74 characters)"},
             // A run that ends at the cut, and runs of no code, stay.

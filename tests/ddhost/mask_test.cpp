@@ -51,9 +51,17 @@ std::vector<std::int32_t> list(const rules::AccessCodes& c) {
     return {c.unlockCode1, c.serviceCode, c.unlockCode3, c.silStartCode};
 }
 
-const std::vector<std::string> kCodeVariables = {"SWLock",         "SWLock_BACKUP",        "SilPasswordStart",
-                                                 "SilPasswordStart_LOCAL", "SilPasswordEnd", "SilPasswordEnd_LOCAL",
-                                                 "is_SilPasswordStart"};
+const std::vector<std::string> kCodeVariables = {
+    "SWLock",         "SWLock_BACKUP",        "SilPasswordStart",    "SilPasswordStart_LOCAL",
+    "SilPasswordEnd", "SilPasswordEnd_LOCAL", "is_SilPasswordStart", "ResetInputValue",
+    "ResetInputValue_LOCAL"};
+
+// "0x13ABD": a code in hexadecimal.
+std::string hexOf(std::int32_t code) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(code));
+    return hex;
+}
 
 json typed(const char* type, json value) { return {{"type", type}, {"value", std::move(value)}}; }
 
@@ -69,6 +77,8 @@ std::vector<Form> formsOf(std::int32_t code) {
         {"Long", code, typed("Long", code)},
         {"Double", static_cast<double>(code), typed("Double", static_cast<double>(code))},
         {"String", std::to_string(code), typed("String", std::to_string(code))},
+        {"hexadecimal text", hexOf(code), typed("String", hexOf(code))},
+        {"text with exponent", std::to_string(code) + "0.e-1", typed("String", std::to_string(code) + "0.e-1")},
     };
 }
 
@@ -123,7 +133,7 @@ TEST(Mask, OtherValuesAndOtherVariablesStayVisible) {
         {"negative", -service, typed("Long", -service)},
         {"a fraction near it", service + 0.5, typed("Double", service + 0.5)},
         {"digits around it", std::to_string(service) + "1", typed("String", std::to_string(service) + "1")},
-        {"text after it", std::to_string(service) + "x", typed("String", std::to_string(service) + "x")},
+        {"a hexadecimal number that holds it", hexOf(service) + "0", typed("String", hexOf(service) + "0")},
         {"empty", nullptr, typed("Empty", nullptr)},
     };
     for (const std::string& variable : kCodeVariables)
@@ -142,6 +152,46 @@ TEST(Mask, OtherValuesAndOtherVariablesStayVisible) {
         mask.maskRun(run);
         EXPECT_EQ(run, before) << code;
     }
+}
+
+TEST(Mask, TextValuesOfACodeVariableLoseEveryCodeInside) {
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const AccessCodeMask mask(codes);
+    const std::string s = std::to_string(codes.serviceCode);
+    struct Case {
+        std::string value, shown;
+    };
+    const std::vector<Case> cases = {
+        {s + "x", kMask + "x"},
+        {"PIN " + hexOf(codes.serviceCode) + "!", "PIN " + kMask + "!"},
+        {" " + s + " ", " " + kMask + " "},
+        {"1.e2", kMask},
+        {"0" + hexOf(codes.unlockCode3), "0" + kMask},
+        {"code " + s + ".", "code " + kMask + "."},
+        {s + "1", s + "1"},
+    };
+    for (const std::string& variable : kCodeVariables)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(variable + " = \"" + c.value + "\"");
+            json run = runWith(variable, {"text", c.value, typed("String", c.value)});
+            mask.maskRun(run);
+            EXPECT_EQ(run["calls"][1]["result"], c.shown);
+            EXPECT_EQ(run["values"][variable], typed("String", c.shown));
+            json item = {{"name", variable}, {"kind", "VARIABLE"}, {"value", typed("String", c.value)}};
+            mask.maskItem(item);
+            EXPECT_EQ(item["value"], typed("String", c.shown));
+        }
+    // The same text in a variable that carries no code stays.
+    const json before = runWith("HARTMessage", {"text", s + "x", typed("String", s + "x")});
+    json run = before;
+    mask.maskRun(run);
+    EXPECT_EQ(run, before);
+    // Text output: the masked text keeps its quotes.
+    run = runWith("SWLock_BACKUP", {"text", "PIN " + hexOf(codes.serviceCode), typed("String", "PIN " + hexOf(codes.serviceCode))});
+    mask.maskRun(run);
+    std::ostringstream text;
+    ddhost::renderText(text, run);
+    EXPECT_NE(text.str().find("SWLock_BACKUP: String \"PIN " + kMask + "\"\n"), std::string::npos) << text.str();
 }
 
 TEST(Mask, LocalsEqualToACodeAreMaskedWhateverTheirName) {
@@ -175,7 +225,7 @@ TEST(Mask, IGetValOfACodeVariableIsMasked) {
     mask.maskRun(run, std::string("SWLock"));
     EXPECT_EQ(run["calls"][0]["result"], kMask);
     run = before;
-    mask.maskRun(run, std::string("ResetInputValue"));
+    mask.maskRun(run, std::string("OperatingMode"));
     EXPECT_EQ(run, before) << "the action of another variable shows its value";
 }
 
@@ -216,8 +266,7 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
     const rules::AccessCodes codes = overrideCodes();
     const AccessCodeMask mask(codes);
     const std::string s = std::to_string(codes.serviceCode);
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(codes.serviceCode));
+    const std::string hex = hexOf(codes.serviceCode);
     struct Case {
         std::string typed, expected;
     };
@@ -240,6 +289,16 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
         {"x." + s + "e5", "x" + kMask},
         {"-." + s + "e5", "-" + kMask},
         {"CMD=." + s + "e5,0", "CMD=" + kMask + ",0"},
+        // A number may end with its point, also before its exponent; a point at
+        // the end stays after the mask.
+        {s + "0.e-1", kMask},
+        {"x" + s + "0.E-1y", "x" + kMask + "y"},
+        {s + ".", kMask + "."},
+        // A hexadecimal number that digits or another number run into.
+        {"0" + hex, "0" + kMask},
+        {"7" + hex + "z", "7" + kMask + "z"},
+        {hex + "0" + hex, hex + "0" + kMask},
+        {hex + ".5", kMask + ".5"},
         // Other numbers stay, also those that hold the digits.
         {"1" + s, "1" + s},
         {s + "1", s + "1"},
@@ -257,6 +316,10 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
     // The built-in unlock code 1, 100, in each way of writing it.
     const AccessCodeMask builtIn(rules::BuiltInAccessCodes());
     for (const Case& c : std::vector<Case>{{"1e2", kMask},
+                                           {"1.e2", kMask},
+                                           {"1.E+2", kMask},
+                                           {"0x64", kMask},
+                                           {"805730.e-1", kMask},
                                            {"100.", kMask + "."},
                                            {".1e3", kMask},
                                            {".100e3", kMask},
@@ -365,18 +428,21 @@ std::vector<std::string> registeredMethods() {
 // States of the device that lead the methods through their access paths: the
 // wizards' lock check passed with unlock code 1; the service code in the lock
 // register and its backup (the reset, upload and download paths) with the SIL
-// codes held (SIL start, end and lock synchronisation); unlock code 3 as a
+// codes held (SIL start, end and lock synchronisation), codes typed as reset
+// codes; unlock code 3 as a
 // Double with a hardware-locked switch and a SIL-locked device in level mode,
 // the backup holding unlock code 1 as text (the restore after a download).
 std::vector<std::vector<std::string>> statesFor(const rules::AccessCodes& c) {
     auto n = [](std::int32_t v) { return std::to_string(v); };
     return {
         {},
-        {"SWLock=" + n(c.unlockCode1), "SwitchStatus=0", "SilLockStatus=0", "RecallixAvailable=1"},
+        {"SWLock=" + n(c.unlockCode1), "SwitchStatus=0", "SilLockStatus=0", "RecallixAvailable=1",
+         "ResetInputValue_LOCAL=" + n(c.serviceCode)},
         {"SWLock=" + n(c.serviceCode), "SWLock_BACKUP=" + n(c.serviceCode), "SilPasswordStart=" + n(c.silStartCode),
          "SilPasswordStart_LOCAL=" + n(c.silStartCode), "SilPasswordEnd=" + n(c.silStartCode),
          "SilPasswordEnd_LOCAL=" + n(c.silStartCode), "is_SilPasswordStart=" + n(c.silStartCode), "SilLockStatus=0",
-         "SilLock_local=1", "SilLock=1"},
+         "SilLock_local=1", "SilLock=1", "ResetInputValue_LOCAL=" + n(c.unlockCode3),
+         "ResetInputValue=" + n(c.unlockCode1)},
         {"SWLock=" + n(c.unlockCode3) + ".0", "SWLock_BACKUP=\"" + n(c.unlockCode1) + "\"", "SwitchStatus=1",
          "SilLockStatus=1", "SilPasswordStart=" + n(c.silStartCode) + ".0", "SilLock_local=0", "OperatingMode=1",
          "isOnlineLocal=1", "QRVsingleStorage___DTMvisibility=1"},
@@ -524,6 +590,10 @@ TEST_F(MaskedProgram, MessagesThatRepeatWhatWasTypedShowNoCode) {
         {{"run", "loop_test", "--abort-at", "CODExyz"},
          "--abort-at takes an integer from 1 to 1000000000, not \"MASKxyz\"", always},
         {{"describe", "SWLock=CODE"}, "unknown item SWLock=MASK", always},
+        // Spellings the value reader takes for the same number.
+        {{"describe", "CODE0.e-1"}, "unknown item MASK", always},
+        {{"describe", "CODE.e0"}, "unknown item MASK", always},
+        {{"run", "loop_test", "--reply", "0CODE.=1"}, "--reply: MASK. is no command of the device", always},
         {{"describe", "SWLock", "--set", "SWLock=CODEe400"}, "--set SWLock: the number MASKe400 does not fit a Double",
          always},
     };

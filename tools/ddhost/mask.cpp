@@ -16,11 +16,35 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// The variables that carry an access code: each is compared with a code, has a
+// code written or copied into it by a method, or is the entry field a code is
+// typed into and copied from.
 constexpr std::string_view kCodeVariables[] = {
-    "SWLock",           "SWLock_BACKUP",  "SilPasswordStart",    "SilPasswordStart_LOCAL",
-    "SilPasswordEnd",   "SilPasswordEnd_LOCAL",
-    // write_SilPasswordStart keeps the entered start code here before it goes on.
+    // The lock register: the write-lock rules, the unlock conditions and the lock
+    // checks of the wizards and of write_ResetInputValue compare it with the unlock
+    // codes; __QRV__pre_download writes the service code into it, and
+    // __QRV__post_download copies the backup back into it.
+    "SWLock",
+    // Its backup: __QRV__pre_download copies SWLock into it and compares it with the
+    // service code.
+    "SWLock_BACKUP",
+    // The SIL start code: the SIL conditions and rules compare it with the start
+    // code; write_SilPasswordStart copies the entry field into it.
+    "SilPasswordStart",
+    // The start code's entry field, copied into SilPasswordStart and is_SilPasswordStart.
+    "SilPasswordStart_LOCAL",
+    // The SIL confirmation code and its entry field, which write_SilPasswordEnd
+    // copies into it.
+    "SilPasswordEnd",
+    "SilPasswordEnd_LOCAL",
+    // write_SilPasswordStart keeps the entered start code here; the SIL conditions
+    // compare it with the start code.
     "is_SilPasswordStart",
+    // The reset-code entry field and the device variable write_ResetInputValue copies
+    // it into: an operator types a numeric code there, and the method reads it
+    // beside its tests of SWLock against the service code and unlock code 3.
+    "ResetInputValue",
+    "ResetInputValue_LOCAL",
 };
 
 bool isIdentifierChar(char c) {
@@ -39,43 +63,43 @@ bool mentionsCodeVariable(std::string_view line) {
     return false;
 }
 
-// The end of the number that starts at `i` (a digit, or a point before a digit):
-// digits, an optional fraction, an optional exponent.
-std::size_t numberEnd(std::string_view t, std::size_t i) {
-    while (i < t.size() && isDigit(t[i])) ++i;
-    if (i + 1 < t.size() && t[i] == '.' && isDigit(t[i + 1])) {
-        ++i;
-        while (i < t.size() && isDigit(t[i])) ++i;
-    }
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-        if (j < t.size() && isDigit(t[j])) {
-            while (j < t.size() && isDigit(t[j])) ++j;
-            i = j;
-        }
-    }
-    return i;
+// Whether a number as ddhost reads it starts at `i`: a digit, or a point before a digit.
+bool numberStarts(std::string_view t, std::size_t i) {
+    return isDigit(t[i]) || (t[i] == '.' && i + 1 < t.size() && isDigit(t[i + 1]));
 }
 
-// The end of the 0x hexadecimal number that starts at `i`, or `i` when none does.
-std::size_t hexEnd(std::string_view t, std::size_t i) {
-    if (i + 2 >= t.size() || t[i] != '0' || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2])) return i;
-    std::size_t j = i + 2;
-    while (j < t.size() && isHexDigit(t[j])) ++j;
-    return j;
+// Whether a 0x hexadecimal number starts at `i`.
+bool hexadecimalStarts(std::string_view t, std::size_t i) {
+    return i + 2 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X') && isHexDigit(t[i + 2]);
 }
 
-// The number a whole text spells (blanks around it allowed), if any.
+// The number that starts at `i` as the mask takes it: the value reader's number,
+// but one that runs into the start of a 0x hexadecimal number ends there, so that
+// no digit before it ("00x13ABD", "0x1A00x13ABD") hides the hexadecimal number
+// that a reader sees.
+NumberText maskedNumber(std::string_view t, std::size_t i) {
+    NumberText n = readNumber(t, i);
+    for (std::size_t k = i + 1; k < n.end; ++k)
+        if (hexadecimalStarts(t, k)) return readNumber(t.substr(0, k), i);
+    return n;
+}
+
+// The number a whole text spells ([+-] and blanks around it allowed), if any.
 std::optional<double> numberOf(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty()) return std::nullopt;
-    double v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return v;
+    const bool negative = !t.empty() && t.front() == '-';
+    if (!t.empty() && (t.front() == '+' || negative)) t.remove_prefix(1);
+    const NumberText n = readNumber(t);
+    if (t.empty() || n.end != t.size() || !n.value) return std::nullopt;
+    return negative ? -*n.value : *n.value;
+}
+
+// The mask in place of the spelling of a code. A point that ends the spelling
+// ("80573." at the end of a sentence) stays after the mask: it adds nothing to the
+// number.
+std::string masked(std::string_view spelling) {
+    return std::string(kAccessCodeMask) + (spelling.ends_with('.') ? "." : "");
 }
 
 bool isTyped(const json& v) { return v.is_object() && v.contains("type") && v.contains("value"); }
@@ -131,72 +155,70 @@ std::string AccessCodeMask::maskLine(std::string_view line) const {
     std::string out;
     std::size_t i = 0;
     while (i < line.size()) {
-        // A number begins with a digit that no identifier character or point precedes.
-        const bool starts = isDigit(line[i]) && (i == 0 || (!isIdentifierChar(line[i - 1]) && line[i - 1] != '.'));
+        // A number begins where no identifier character or point precedes it.
+        const bool starts = numberStarts(line, i) && (i == 0 || (!isIdentifierChar(line[i - 1]) && line[i - 1] != '.'));
         if (!starts) {
             out += line[i++];
             continue;
         }
-        const std::size_t end = numberEnd(line, i);
-        const std::string_view token = line.substr(i, end - i);
-        const bool whole = end == line.size() || !isIdentifierChar(line[end]);
+        const NumberText n = maskedNumber(line, i);
+        const std::string_view token = line.substr(i, n.end - i);
+        const bool whole = n.end == line.size() || !isIdentifierChar(line[n.end]);
         // A minus sign in front (not a hyphen inside a word) makes the number negative.
         const bool negative = i > 0 && line[i - 1] == '-' && (i < 2 || !isIdentifierChar(line[i - 2]));
-        auto n = numberOf(token);
-        if (n && negative) n = -*n;
-        if (whole && n && isCodeNumber(*n))
-            out += kAccessCodeMask;
+        if (whole && n.value && isCodeNumber(negative ? -*n.value : *n.value))
+            out += masked(token);
         else
             out += token;
-        i = end;
+        i = n.end;
     }
     return out;
 }
 
 std::string AccessCodeMask::maskTyped(std::string_view text) const {
-    // An integer token (decimal digits, or 0x and hexadecimal digits) that is a code.
-    auto isCodeValue = [this](std::string_view token) {
-        const std::optional<std::int64_t> v = readInteger(token).value;
-        return v && *v >= 0 && *v <= 0xFFFFFFFF && isCodeNumber(static_cast<double>(*v));
-    };
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        // A number begins with a digit, or with its point (".1e3").
-        const bool starts = isDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1]));
-        if (!starts) {
+        if (!numberStarts(text, i)) {
             out += text[i++];
             continue;
         }
         // The whole number first (hexadecimal, or decimal with fraction and exponent).
-        const std::size_t hex = hexEnd(text, i);
-        const std::size_t end = hex > i ? hex : numberEnd(text, i);
-        const std::string_view token = text.substr(i, end - i);
-        const bool code = hex > i ? isCodeValue(token)
-                                  : [&] { auto n = numberOf(token); return n && isCodeNumber(*n); }();
-        if (code) {
-            out += kAccessCodeMask;
-            i = end;
+        const NumberText n = maskedNumber(text, i);
+        const std::string_view token = text.substr(i, n.end - i);
+        if (n.value && isCodeNumber(*n.value)) {
+            out += masked(token);
+            i = n.end;
             continue;
         }
         // Then each run of decimal digits in it.
-        for (std::size_t j = i; j < end;) {
+        for (std::size_t j = i; j < n.end;) {
             if (!isDigit(text[j])) {
                 out += text[j++];
                 continue;
             }
             std::size_t k = j;
-            while (k < end && isDigit(text[k])) ++k;
+            while (k < n.end && isDigit(text[k])) ++k;
             const std::string_view run = text.substr(j, k - j);
-            if (isCodeValue(run))
+            const NumberText r = readNumber(run);
+            if (r.value && isCodeNumber(*r.value))
                 out += kAccessCodeMask;
             else
                 out += run;
             j = k;
         }
-        i = end;
+        i = n.end;
     }
     return out;
+}
+
+void AccessCodeMask::maskValue(json& value) const {
+    if (isTyped(value))
+        maskValue(value["value"]);
+    else if (value.is_string())
+        value = maskTyped(value.get_ref<const std::string&>());
+    else
+        maskIfCode(value);
 }
 
 void AccessCodeMask::maskLines(json& lines) const {
@@ -212,7 +234,7 @@ void AccessCodeMask::maskLines(json& lines) const {
 void AccessCodeMask::maskItem(json& item) const {
     if (!item.is_object()) return;
     if (item.contains("name") && item["name"].is_string() && carriesAccessCode(item["name"].get<std::string>()))
-        if (item.contains("value")) maskIfCode(item["value"]);
+        if (item.contains("value")) maskValue(item["value"]);
     if (item.contains("calls")) maskLines(item["calls"]);
     if (item.contains("messages")) maskLines(item["messages"]);
     if (item.contains("error") && item["error"].is_object() && item["error"].contains("description"))
@@ -237,7 +259,7 @@ void AccessCodeMask::maskRun(json& run, const std::optional<std::string>& action
             if (onCodeVariable || locals) {
                 if (args.is_array())
                     for (json& a : args) maskIfCode(a);
-                if (call.contains("result")) maskIfCode(call["result"]);
+                if (call.contains("result")) maskValue(call["result"]);
             }
             if (locals && call["locals"].is_object())
                 for (auto& [key, value] : call["locals"].items()) {
@@ -251,7 +273,7 @@ void AccessCodeMask::maskRun(json& run, const std::optional<std::string>& action
     }
     if (run.contains("values") && run["values"].is_object())
         for (auto& [name, value] : run["values"].items())
-            if (carriesAccessCode(name)) maskIfCode(value);
+            if (carriesAccessCode(name)) maskValue(value);
     if (run.contains("messages")) maskLines(run["messages"]);
     if (run.contains("trace") && run["trace"].is_object()) {
         json& trace = run["trace"];

@@ -22,9 +22,13 @@ namespace ddhost {
 // What ddhost shows in place of an access code in force.
 inline constexpr std::string_view kAccessCodeMask = "<access code>";
 
-// Whether `variable` carries an access code: the lock register and its backup, the
-// SIL start and end codes and their local copies, and the method flag that keeps a
-// copy of the entered start code.
+// Whether `variable` carries an access code: every variable that a rule or method
+// compares with a code, that a method writes or copies a code into, or that is the
+// entry field a code is typed into: the lock register SWLock and its backup
+// SWLock_BACKUP, the SIL start and confirmation codes SilPasswordStart and
+// SilPasswordEnd with their entry fields (_LOCAL), is_SilPasswordStart (the
+// entered start code a method keeps), and the reset-code entry field
+// ResetInputValue_LOCAL with the device variable ResetInputValue it is copied into.
 bool carriesAccessCode(std::string_view variable);
 
 class AccessCodeMask {
@@ -37,8 +41,9 @@ public:
     static AccessCodeMask inForce();
 
     // Whether `value` is one of the codes: a number equal to it (Integer, Long,
-    // Single, Double: 80573 or 80573.0), a text that is its number ("80573"), or
-    // a typed value {"type","value"} holding one of those.
+    // Single, Double: 80573 or 80573.0), a text that spells it as the value reader
+    // reads numbers ("80573", "0x13ABD", "8057.3e1"), or a typed value
+    // {"type","value"} holding one of those.
     bool isCode(const nlohmann::ordered_json& value) const;
 
     // `line` with every number in it that equals a code replaced by the mask, when
@@ -46,21 +51,28 @@ public:
     std::string maskLine(std::string_view line) const;
 
     // `text` the user typed, as a message repeats it: every number in it that
-    // equals a code (decimal with its fraction and exponent, also one that begins
-    // with its point, or 0x hexadecimal), and every run of decimal digits that
+    // equals a code, in every spelling the value reader takes for a number
+    // (readNumber: decimal with its fraction and exponent, also one that begins or
+    // ends with its point, or 0x hexadecimal), and every run of decimal digits that
     // does, replaced by the mask, wherever it stands ("80573xyz", "x80573",
-    // "-80573", "0x13ABD", ".80573e5" all lose the code).
+    // "-80573", "0x13ABD", "00x13ABD", ".80573e5", "805730.e-1" all lose the code).
+    // A number that runs into a 0x hexadecimal number ends where that one begins.
     std::string maskTyped(std::string_view text) const;
 
+    // A value of a code-carrying variable: a number that equals a code, and every
+    // number inside a text as maskTyped finds it; a typed value keeps its type.
+    void maskValue(nlohmann::ordered_json& value) const;
+
     // A described item (refhost's describe JSON): the value of a code-carrying
-    // variable, and its trace ("calls", "messages").
+    // variable (maskValue), and its trace ("calls", "messages").
     void maskItem(nlohmann::ordered_json& item) const;
 
     // A method run's record (refhost's method-run JSON, with the run's "trace" when
     // there is one): the arguments and results of builtin calls on code-carrying
     // variables (IGetVal's result when `actionVariable` is one), every local of the
     // MethodLocals hand-overs that equals a code, the committed values of
-    // code-carrying variables, and the lines of messages, trace and error.
+    // code-carrying variables (maskValue), and the lines of messages, trace and
+    // error.
     void maskRun(nlohmann::ordered_json& run, const std::optional<std::string>& actionVariable = std::nullopt) const;
 
 private:

@@ -19,36 +19,64 @@ std::size_t skipDigits(std::string_view t, std::size_t i) {
     return i;
 }
 
-// Whether `t` spells a decimal, by one scan over its characters: [+-], digits, a
-// point with digits (at least one digit in all), an optional exponent
-// [eE][+-]digits; or digits with an exponent. Nothing else: no blanks, no "nan"
-// or "inf".
-bool isDecimal(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t wholeEnd = skipDigits(t, i);
-    std::size_t digits = wholeEnd - i;
-    i = wholeEnd;
-    bool decimal = false;
-    if (i < t.size() && t[i] == '.') {
-        decimal = true;
-        const std::size_t fractionEnd = skipDigits(t, i + 1);
-        digits += fractionEnd - (i + 1);
-        i = fractionEnd;
+// The end of the 0x hexadecimal spelling that starts at `i`, or `i` when none does.
+std::size_t hexadecimalEnd(std::string_view t, std::size_t i) {
+    if (i + 2 >= t.size() || t[i] != '0' || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2])) return i;
+    std::size_t j = i + 2;
+    while (j < t.size() && isHexDigit(t[j])) ++j;
+    return j;
+}
+
+// The end of the decimal spelling that starts at `i` (at least one digit in its
+// whole part and fraction together), or `i` when none does.
+std::size_t decimalEnd(std::string_view t, std::size_t i) {
+    std::size_t end = skipDigits(t, i);
+    std::size_t digits = end - i;
+    if (end < t.size() && t[end] == '.') {
+        const std::size_t fractionEnd = skipDigits(t, end + 1);
+        if (digits + (fractionEnd - end - 1) > 0) {
+            digits += fractionEnd - end - 1;
+            end = fractionEnd;
+        }
     }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        decimal = true;
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const std::size_t exponentEnd = skipDigits(t, i);
-        if (exponentEnd == i) return false;
-        i = exponentEnd;
+    if (digits == 0) return i;
+    if (end < t.size() && (t[end] == 'e' || t[end] == 'E')) {
+        std::size_t j = end + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        if (const std::size_t exponentEnd = skipDigits(t, j); exponentEnd > j) end = exponentEnd;
     }
-    return decimal && i == t.size();
+    return end;
+}
+
+std::optional<std::uint64_t> integerValue(std::string_view digits, int base) {
+    std::uint64_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;  // beyond 64 bits
+    return v;
 }
 
 }  // namespace
+
+NumberText readNumber(std::string_view text, std::size_t at) {
+    NumberText n;
+    n.end = at;
+    if (const std::size_t hex = hexadecimalEnd(text, at); hex > at) {
+        n.end = hex;
+        n.integer = true;
+        n.magnitude = integerValue(text.substr(at + 2, hex - at - 2), 16);
+        if (n.magnitude) n.value = static_cast<double>(*n.magnitude);
+        return n;
+    }
+    n.end = decimalEnd(text, at);
+    if (n.end == at) return n;
+    const std::string_view spelling = text.substr(at, n.end - at);
+    n.integer = skipDigits(spelling, 0) == spelling.size();
+    if (n.integer) n.magnitude = integerValue(spelling, 10);
+    double d = 0;
+    auto [end, ec] = std::from_chars(spelling.data(), spelling.data() + spelling.size(), d, std::chars_format::general);
+    if (ec == std::errc() && end == spelling.data() + spelling.size()) n.value = d;
+    return n;
+}
 
 IntegerText readInteger(std::string_view text) {
     IntegerText r;
@@ -57,19 +85,12 @@ IntegerText readInteger(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty()) return r;
-    for (char c : text)
-        if (base == 16 ? !isHexDigit(c) : !isDigit(c)) return r;
+    const NumberText n = readNumber(text);
+    if (text.empty() || n.end != text.size() || !n.integer) return r;
     r.isInteger = true;
-    std::uint64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (ec != std::errc() || end != text.data() + text.size()) return r;  // beyond 64 bits
+    if (!n.magnitude) return r;
     constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
+    const std::uint64_t magnitude = *n.magnitude;
     if (!negative && magnitude <= kMax) r.value = static_cast<std::int64_t>(magnitude);
     if (negative && magnitude <= kMax + 1) r.value = static_cast<std::int64_t>(0 - magnitude);
     return r;
@@ -87,14 +108,12 @@ plat::Variant parseValue(std::string_view text, std::string_view option) {
             throw UsageError{what + ": the integer " + excerpt(text) + " does not fit a Long"};
         return plat::Variant::long_(static_cast<std::int32_t>(*n.value));
     }
-    if (!isDecimal(text)) return plat::Variant::string(std::string(text));
-    // from_chars takes no plus sign; the scan above allowed one at the front only.
-    const char* first = text.data() + (text.front() == '+' ? 1 : 0);
-    const char* last = text.data() + text.size();
-    double d = 0;
-    auto [end, ec] = std::from_chars(first, last, d, std::chars_format::general);
-    if (ec != std::errc() || end != last) throw UsageError{what + ": the number " + excerpt(text) + " does not fit a Double"};
-    return plat::Variant::dbl(d);
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t first = !text.empty() && (text.front() == '+' || negative) ? 1 : 0;
+    const NumberText n = readNumber(text, first);
+    if (n.end == first || n.end != text.size()) return plat::Variant::string(std::string(text));
+    if (!n.value) throw UsageError{what + ": the number " + excerpt(text) + " does not fit a Double"};
+    return plat::Variant::dbl(negative ? -*n.value : *n.value);
 }
 
 std::pair<std::string, plat::Variant> parseSet(std::string_view arg, std::string_view option) {
