@@ -329,6 +329,20 @@ TEST(Output, AnItemTextThatIsNoUtf8IsReplacedAndTheOutputGoesOn) {
     }
 }
 
+TEST(Output, AnEmptyListOrTableReadsNone) {
+    const json run = {{"aborted", false}, {"abort_runs", json::array()}, {"values", json::object()},
+                      {"messages", json::array()}, {"nested", {{"inner", json::object()}}}};
+    std::ostringstream text;
+    ddhost::renderText(text, run, 1);
+    EXPECT_EQ(text.str(),
+              "  aborted: false\n"
+              "  abort_runs: (none)\n"
+              "  values: (none)\n"
+              "  messages: (none)\n"
+              "  nested:\n"
+              "    inner: (none)\n");
+}
+
 TEST(Output, WellFormedTextIsWrittenUnchanged) {
     const std::string text = "|de|Füllstand m³ \xF0\x9F\x92\xA7";
     EXPECT_EQ(ddhost::dump(json(text)), json(text).dump());
@@ -1102,6 +1116,15 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     EXPECT_EQ(retyped["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << retyped["values"];
     const json same = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5"});
     EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
+
+    // A run that changes nothing says so in its text, as it does of the other empty fields.
+    const json none = runJson({"return_to_normal"});
+    ASSERT_TRUE(none["values"].empty()) << none["values"];
+    const Outcome text = ddhostRun({"run", "return_to_normal"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const auto lines = linesOf(text.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  values: (none)"), lines.end()) << text.out;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  abort_runs: (none)"), lines.end()) << text.out;
 }
 
 TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {
