@@ -632,6 +632,14 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"describe", "--answer", "1"}, "describe takes no --answer option", "help describe"},
         {{"info", "--trace"}, "info takes no --trace option", "help info"},
         {{"registry", "SWLock"}, "registry takes no item names", "help registry"},
+        // --version, as the commands without names, takes nothing beside --json and
+        // --module.
+        {{"--version", "extra"}, "--version takes no command or names", "--help"},
+        {{"--version", "overview"}, "--version takes no command or names", "--help"},
+        {{"describe", "tag", "--version"}, "--version takes no command or names", "--help"},
+        {{"--version", "--json", "--", "x"}, "--version takes no command or names", "--help"},
+        {{"--version", "--trace"}, "--version takes no --trace option", "--help"},
+        {{"--version", "--set", "SWLock=1"}, "--version takes no --set option", "--help"},
         {{"run", "loop_test", "--json=yes"}, "--json takes no value", "help run"},
         {{"run", "loop_test", "--abort-at", "0"}, "--abort-at takes an integer from 1 to 1000000000, not \"0\"",
          "help run"},

@@ -307,6 +307,11 @@ Options parseOptions(std::span<char* const> argv) {
         return o;
     }
     if (version) {
+        // --version stands alone (with --json and --module): anything else beside
+        // it is a usage error, as a name given to overview is, not ignored.
+        if (!o.command.empty()) throw UsageError{"--version takes no command or names"};
+        for (const std::string& option : given)
+            if (option != "--json") throw UsageError{"--version takes no " + option + " option"};
         o.command = "version";
         return o;
     }
