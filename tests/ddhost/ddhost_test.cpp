@@ -674,6 +674,16 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"0,0,0,0\"", "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "174"},
          "--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"174\"", "help run"},
+        // A near miss of no-device is pointed at the spelling taken.
+        {{"run", "__QRV__pre_upload", "--reply", "174=no_device"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"no_device\" (did you mean no-device?)",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "40=No Device"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"No Device\" (did you mean no-device?)",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply=40=NODEVICE"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"NODEVICE\" (did you mean no-device?)",
+         "help run"},
         // Dialog answers that do not fit what they answer, by position (an answer
         // may be an access code).
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "abc", "--answer", "3"},

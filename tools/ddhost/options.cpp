@@ -45,6 +45,18 @@ ReplyOption parseReply(const std::string& arg) {
     return ReplyOption{arg, command, number, parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
 }
 
+// Whether `text` is no-device written another way: "no_device", "No Device",
+// "NODEVICE" (its letters in either case, hyphens, underscores and blanks
+// anywhere).
+bool spellsNoDevice(std::string_view text) {
+    std::string letters;
+    for (char c : text) {
+        if (c == '-' || c == '_' || c == ' ') continue;
+        letters += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return letters == "nodevice";
+}
+
 const char* const kOverview =
     "usage: ddhost [--module PATH] COMMAND [OPTION...]\n"
     "\n"
@@ -196,6 +208,9 @@ refhost::ScriptedReply parseReplyAnswer(std::string_view text) {
         r.noDevice = true;
         return r;
     }
+    if (spellsNoDevice(text))
+        throw UsageError{"--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"" + excerpt(text) +
+                         "\" (did you mean no-device?)"};
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
