@@ -694,7 +694,8 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         {{"run", "loop_test", "--answer", "0.5"},
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
-        // A list choice needs an integer: Empty is none.
+        // Empty chooses no option: a list is answered with one, or cancelled by
+        // leaving it no answer (Program.AListWithNoAnswerLeftIsCancelled).
         {{"run", "loop_test", "--answer", "empty"},
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         // What a message repeats stays on one line, bounded, and in UTF-8.
@@ -1264,6 +1265,20 @@ TEST_F(Program, TheOverviewJsonSaysWhatItsTextSays) {
             EXPECT_NE(text.find(e["label"].get<std::string>() + "\n"), std::string::npos) << e;
         }
     }
+}
+
+TEST_F(Program, AListWithNoAnswerLeftIsCancelled) {
+    // The operator who picks nothing: the selection answers -1, the run is aborted
+    // there and its abort method runs; the run itself is done.
+    const json run = runJson({"loop_test", "--set", "primary_variable_code=0"});
+    std::vector<json> selections;
+    for (const json& call : run["calls"])
+        if (call["builtin"] == "SelectFromList") selections.push_back(call);
+    ASSERT_EQ(selections.size(), 1u) << run["calls"];
+    EXPECT_EQ(selections[0]["result"], -1);
+    EXPECT_EQ(selections[0]["aborts"], true);
+    EXPECT_EQ(run["aborted"], true);
+    EXPECT_EQ(run["abort_runs"], json::array({"return_to_normal"}));
 }
 
 TEST_F(Program, ExitStatusOfRuns) {
