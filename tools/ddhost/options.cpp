@@ -183,7 +183,8 @@ const char* const kRunHelp =
     "\n"
     "Examples:\n"
     "  ddhost run loop_test --set primary_variable_code=0 --answer 2 --answer 4.5\n"
-    "  ddhost run __QRV__pre_upload --reply 174=no-device --json\n";
+    "  ddhost run __QRV__pre_upload --set QRVsingleStorage___DTMvisibility=1 \\\n"
+    "      --reply 174=no-device --json\n";
 
 }  // namespace
 
