@@ -552,8 +552,10 @@ std::int32_t MethodContextObj::SelectFromList(const std::string& Prompt, host::V
         run_->calls[at].result = kAborted;
         return kAborted;
     }
-    // An integer, or a whole Single or Double; Empty (which counts as 0 where a
-    // number is read) chooses nothing.
+    // An integer, or a whole Single or Double. Empty counts as 0 where a number is
+    // read, but it is no option: a list is answered with one of its options, and
+    // an operator who picks none cancels the dialog (no answer left). So Empty is
+    // refused, as an index outside the options is.
     std::optional<std::int64_t> index = answer->integral();
     if (!index && !answer->isEmpty() && answer->numeric() && std::trunc(*answer->numeric()) == *answer->numeric())
         index = static_cast<std::int64_t>(*answer->numeric());

@@ -329,6 +329,20 @@ TEST(Output, AnItemTextThatIsNoUtf8IsReplacedAndTheOutputGoesOn) {
     }
 }
 
+TEST(Output, AnEmptyListOrTableReadsNone) {
+    const json run = {{"aborted", false}, {"abort_runs", json::array()}, {"values", json::object()},
+                      {"messages", json::array()}, {"nested", {{"inner", json::object()}}}};
+    std::ostringstream text;
+    ddhost::renderText(text, run, 1);
+    EXPECT_EQ(text.str(),
+              "  aborted: false\n"
+              "  abort_runs: (none)\n"
+              "  values: (none)\n"
+              "  messages: (none)\n"
+              "  nested:\n"
+              "    inner: (none)\n");
+}
+
 TEST(Output, WellFormedTextIsWrittenUnchanged) {
     const std::string text = "|de|Füllstand m³ \xF0\x9F\x92\xA7";
     EXPECT_EQ(ddhost::dump(json(text)), json(text).dump());
@@ -625,6 +639,14 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"describe", "--answer", "1"}, "describe takes no --answer option", "help describe"},
         {{"info", "--trace"}, "info takes no --trace option", "help info"},
         {{"registry", "SWLock"}, "registry takes no item names", "help registry"},
+        // --version, as the commands without names, takes nothing beside --json and
+        // --module.
+        {{"--version", "extra"}, "--version takes no command or names", "--help"},
+        {{"--version", "overview"}, "--version takes no command or names", "--help"},
+        {{"describe", "tag", "--version"}, "--version takes no command or names", "--help"},
+        {{"--version", "--json", "--", "x"}, "--version takes no command or names", "--help"},
+        {{"--version", "--trace"}, "--version takes no --trace option", "--help"},
+        {{"--version", "--set", "SWLock=1"}, "--version takes no --set option", "--help"},
         {{"run", "loop_test", "--json=yes"}, "--json takes no value", "help run"},
         {{"run", "loop_test", "--abort-at", "0"}, "--abort-at takes an integer from 1 to 1000000000, not \"0\"",
          "help run"},
@@ -659,6 +681,16 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"0,0,0,0\"", "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "174"},
          "--reply takes CMD=CODE[,DEVSTATUS[,COMMSTATUS]] or CMD=no-device, not \"174\"", "help run"},
+        // A near miss of no-device is pointed at the spelling taken.
+        {{"run", "__QRV__pre_upload", "--reply", "174=no_device"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"no_device\" (did you mean no-device?)",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply", "40=No Device"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"No Device\" (did you mean no-device?)",
+         "help run"},
+        {{"run", "__QRV__pre_upload", "--reply=40=NODEVICE"},
+         "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"NODEVICE\" (did you mean no-device?)",
+         "help run"},
         // Dialog answers that do not fit what they answer, by position (an answer
         // may be an access code).
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "abc", "--answer", "3"},
@@ -669,7 +701,8 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         {{"run", "loop_test", "--answer", "0.5"},
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
-        // A list choice needs an integer: Empty is none.
+        // Empty chooses no option: a list is answered with one, or cancelled by
+        // leaving it no answer (Program.AListWithNoAnswerLeftIsCancelled).
         {{"run", "loop_test", "--answer", "empty"},
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         // What a message repeats stays on one line, bounded, and in UTF-8.
@@ -1109,6 +1142,15 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     EXPECT_EQ(retyped["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << retyped["values"];
     const json same = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5"});
     EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
+
+    // A run that changes nothing says so in its text, as it does of the other empty fields.
+    const json none = runJson({"return_to_normal"});
+    ASSERT_TRUE(none["values"].empty()) << none["values"];
+    const Outcome text = ddhostRun({"run", "return_to_normal"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const auto lines = linesOf(text.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  values: (none)"), lines.end()) << text.out;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  abort_runs: (none)"), lines.end()) << text.out;
 }
 
 TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {
@@ -1230,6 +1272,20 @@ TEST_F(Program, TheOverviewJsonSaysWhatItsTextSays) {
             EXPECT_NE(text.find(e["label"].get<std::string>() + "\n"), std::string::npos) << e;
         }
     }
+}
+
+TEST_F(Program, AListWithNoAnswerLeftIsCancelled) {
+    // The operator who picks nothing: the selection answers -1, the run is aborted
+    // there and its abort method runs; the run itself is done.
+    const json run = runJson({"loop_test", "--set", "primary_variable_code=0"});
+    std::vector<json> selections;
+    for (const json& call : run["calls"])
+        if (call["builtin"] == "SelectFromList") selections.push_back(call);
+    ASSERT_EQ(selections.size(), 1u) << run["calls"];
+    EXPECT_EQ(selections[0]["result"], -1);
+    EXPECT_EQ(selections[0]["aborts"], true);
+    EXPECT_EQ(run["aborted"], true);
+    EXPECT_EQ(run["abort_runs"], json::array({"return_to_normal"}));
 }
 
 TEST_F(Program, ExitStatusOfRuns) {

@@ -655,4 +655,39 @@ TEST_F(MaskedProgram, DescribeOfTheCodeVariablesShowsNoCode) {
     }
 }
 
+TEST_F(MaskedProgram, AnEmptyOverrideIsTakenAsUnset) {
+    // An empty ZRN52_ACCESS_CODES is no override: ddhost takes it as unset, so the
+    // built-in codes are in force, in the module and in ddhost's mask alike, and
+    // nothing is reported. The module's own report of a malformed override stays for
+    // every other value.
+    const rules::AccessCodes builtIn = rules::BuiltInAccessCodes();
+    const std::vector<std::vector<std::string>> runs = {
+        {"describe", "tag", "--set", "SWLock=" + std::to_string(builtIn.unlockCode1)},
+        {"describe", "tag", "--set", "SWLock=1111"},
+        {"run", "__QRV__pre_download", "--set", "SWLock=4242", "--json"},
+    };
+    const std::vector<Outcome> outcomes = ddhostRunAll(runs, childEnvironment(std::string()));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i][0] + " " + runs[i][1] + " " + runs[i][3]);
+        ASSERT_EQ(outcomes[i].exitCode, 0) << outcomes[i].err;
+        EXPECT_EQ(outcomes[i].err, "");
+        for (std::int32_t code : list(builtIn))
+            if (auto line = lineWithNumber(outcomes[i].out, code)) ADD_FAILURE() << "stdout shows a code: " << *line;
+    }
+    EXPECT_NE(outcomes[0].out.find("write: true"), std::string::npos) << outcomes[0].out;
+    EXPECT_NE(outcomes[1].out.find("write: false"), std::string::npos) << outcomes[1].out;
+    // The pre-download writes the built-in service code, which the mask knows.
+    const json run = json::parse(outcomes[2].out);
+    EXPECT_EQ(run["values"]["SWLock"], typed("Long", kMask)) << run["values"];
+    EXPECT_EQ(run["values"]["SWLock_BACKUP"], typed("Long", 4242)) << run["values"];
+
+    for (const std::string& malformed : {std::string(" "), std::string("1111,2222")}) {
+        const Outcome o = ddhostRunAll({runs[0]}, childEnvironment(malformed)).front();
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_NE(o.out.find("write: true"), std::string::npos) << o.out;
+        const std::string report = std::string("the value of ") + rules::kAccessCodesVariable + " is malformed";
+        EXPECT_NE(o.err.find(report), std::string::npos) << '"' << malformed << "\": " << o.err;
+    }
+}
+
 }  // namespace

@@ -460,12 +460,22 @@ TEST_F(MethodContext, DialogsTakeTheScriptedAnswersInOrder) {
 }
 
 TEST_F(MethodContext, ASelectAnswerOutsideTheOptionsFailsTheRun) {
-    MethodRunOptions o;
-    o.answers = {Variant::long_(3)};
+    // A selection answers an option or is cancelled: an index past the options, a
+    // negative or fractional one, and Empty (no option at all) are refused, and the
+    // run fails; none of them is taken for a cancel.
     model_->bodies["loop_test"] = [](Call& c) { c.context()->SelectFromList("Pick", {}, "A;B;C|de|X;Y;Z"); };
-    MethodRunRecord r = host_->runMethod("loop_test", o);
-    ASSERT_TRUE(r.request.error);
-    EXPECT_EQ(r.request.error->code, plat::hr::E_INVALIDARG);
+    for (const Variant& answer : {Variant::long_(3), Variant::long_(-1), Variant::dbl(0.5), Variant()}) {
+        SCOPED_TRACE(plat::varTypeName(answer.type()));
+        MethodRunOptions o;
+        o.answers = {answer};
+        MethodRunRecord r = host_->runMethod("loop_test", o);
+        ASSERT_TRUE(r.request.error);
+        EXPECT_EQ(r.request.error->code, plat::hr::E_INVALIDARG);
+        ASSERT_TRUE(r.refusedAnswer);
+        EXPECT_EQ(r.refusedAnswer->builtin, "SelectFromList");
+        EXPECT_EQ(r.refusedAnswer->index, 0u);
+        EXPECT_FALSE(r.aborted);
+    }
 }
 
 TEST_F(MethodContext, PromptsShowVariablesByIdAndLocalsByName) {

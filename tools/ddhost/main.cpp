@@ -15,6 +15,7 @@
 // run that ended by an abort is done), 1 the module cannot load, registration
 // fails, a method run fails or standard output cannot be written, 2 usage error.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -31,6 +32,7 @@
 #include "plat/platform.h"
 #include "refhost/host.h"
 #include "refhost/objects.h"
+#include "rules/access_codes.h"
 #include "mask.h"
 #include "message.h"
 #include "output.h"
@@ -434,6 +436,12 @@ int runCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An empty ZRN52_ACCESS_CODES is taken as unset, as an empty variable commonly
+    // is. The module reports an empty value as malformed; so the variable leaves
+    // ddhost's environment before the module is loaded, and the module and the mask
+    // (AccessCodeMask::inForce) both find the built-in codes in force.
+    if (const char* codes = std::getenv(rules::kAccessCodesVariable); codes && *codes == '\0')
+        ::unsetenv(rules::kAccessCodesVariable);
     ddhost::CheckedStdout out;
     return out.finish(runCommandLine(argc, argv), std::cerr);
 }

@@ -38,6 +38,8 @@ public:
     // The codes in force for this process, read through the component's settings
     // unit (the same override variable and built-in values). A malformed override
     // is reported by the module itself, so it is not reported here a second time.
+    // An empty override never gets here: ddhost removes it from its environment
+    // at start (main.cpp), taking it as unset.
     static AccessCodeMask inForce();
 
     // Whether `value` is one of the codes: a number equal to it (Integer, Long,

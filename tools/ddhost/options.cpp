@@ -45,6 +45,18 @@ ReplyOption parseReply(const std::string& arg) {
     return ReplyOption{arg, command, number, parseReplyAnswer(std::string_view(arg).substr(eq + 1))};
 }
 
+// Whether `text` is no-device written another way: "no_device", "No Device",
+// "NODEVICE" (its letters in either case, hyphens, underscores and blanks
+// anywhere).
+bool spellsNoDevice(std::string_view text) {
+    std::string letters;
+    for (char c : text) {
+        if (c == '-' || c == '_' || c == ' ') continue;
+        letters += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return letters == "nodevice";
+}
+
 const char* const kOverview =
     "usage: ddhost [--module PATH] COMMAND [OPTION...]\n"
     "\n"
@@ -64,7 +76,8 @@ const char* const kOverview =
     "  --json          answer in JSON instead of text (also --version; the help is\n"
     "                  text only)\n"
     "  --help, -h      help (with a command: the help of that command)\n"
-    "  --version       the version of ddhost and of the module\n"
+    "  --version       the version of ddhost and of the module (with --json and\n"
+    "                  --module only)\n"
     "\n"
     "Exit status:\n"
     "  0  done (also a method run that ended by an abort)\n"
@@ -148,10 +161,12 @@ const char* const kRunHelp =
     "                      with a warning)\n"
     "  --device VAR=VALUE  a value only the simulated transmitter holds; the host's\n"
     "                      copy stays as --set or unset\n"
-    "  --answer VALUE      the next dialog answer: an option index (SelectFromList),\n"
-    "                      a number (GetLocalVarValue), a value of the variable's type\n"
-    "                      (GetDevVarValue). A dialog with no answer left is cancelled;\n"
-    "                      an answer that does not fit is a usage error\n"
+    "  --answer VALUE      the next dialog answer: an option index (SelectFromList:\n"
+    "                      an integer; empty chooses no option and is refused), a\n"
+    "                      number (GetLocalVarValue), a value of the variable's type\n"
+    "                      (GetDevVarValue). A dialog with no answer left is\n"
+    "                      cancelled, as when the operator picks nothing; an answer\n"
+    "                      that does not fit is a usage error\n"
     "  --reply CMD=ANSWER  queues one answer of the transmitter to command CMD (a\n"
     "                      number or a command's name), used in order; then it\n"
     "                      answers code 0. ANSWER is CODE[,DEVSTATUS[,COMMSTATUS]]\n"
@@ -169,7 +184,8 @@ const char* const kRunHelp =
     "\n"
     "Examples:\n"
     "  ddhost run loop_test --set primary_variable_code=0 --answer 2 --answer 4.5\n"
-    "  ddhost run __QRV__pre_upload --reply 174=no-device --json\n";
+    "  ddhost run __QRV__pre_upload --set QRVsingleStorage___DTMvisibility=1 \\\n"
+    "      --reply 174=no-device --json\n";
 
 }  // namespace
 
@@ -196,6 +212,9 @@ refhost::ScriptedReply parseReplyAnswer(std::string_view text) {
         r.noDevice = true;
         return r;
     }
+    if (spellsNoDevice(text))
+        throw UsageError{"--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"" + excerpt(text) +
+                         "\" (did you mean no-device?)"};
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
@@ -307,6 +326,11 @@ Options parseOptions(std::span<char* const> argv) {
         return o;
     }
     if (version) {
+        // --version stands alone (with --json and --module): anything else beside
+        // it is a usage error, as a name given to overview is, not ignored.
+        if (!o.command.empty()) throw UsageError{"--version takes no command or names"};
+        for (const std::string& option : given)
+            if (option != "--json") throw UsageError{"--version takes no " + option + " option"};
         o.command = "version";
         return o;
     }

@@ -92,7 +92,8 @@ void renderText(std::ostream& out, const json& value, int indent) {
                 out << " " << codeText(value) << "\n";
             } else if (isScalar(v)) {
                 out << " " << annotated(key, v) << "\n";
-            } else if (v.is_array() && v.empty()) {
+            } else if (v.is_structured() && v.empty()) {
+                // An empty list or table (a run's values when it changed none).
                 out << " (none)\n";
             } else if (v.is_array() && allScalars(v) && oneLine(v)) {
                 std::string line;

@@ -13,8 +13,9 @@ std::string dump(const nlohmann::ordered_json& value, int indent = -1);
 
 // Writes `value` as indented "key: value" lines. Typed values read "Integer 15",
 // item references "SWLock (VARIABLE)", code objects "4 (ENUMERATED)", short lists
-// of plain values one line, lists of objects as "-" entries. Everything shown
-// comes from the JSON: the text says nothing that the JSON does not.
+// of plain values one line, lists of objects as "-" entries, an empty list or
+// table "(none)". Everything shown comes from the JSON: the text says nothing
+// that the JSON does not.
 void renderText(std::ostream& out, const nlohmann::ordered_json& value, int indent = 0);
 
 // Writes one described item: a "name (KIND)" heading and its attributes.

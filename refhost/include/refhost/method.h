@@ -41,12 +41,14 @@
 //    that shows more than kMaxUnanswered dialogs with no answer left fails with
 //    E_UNEXPECTED (a body running as an abort method goes on after a cancel).
 //    SelectFromList takes the next answer as the 0-based index of an option of the
-//    host language's section (an integer, or a whole Single or Double; not
-//    Empty); GetLocalVarValue the next answer as the value of the local (a
-//    float); GetDevVarValue the next answer as the variable's value,
-//    staged, once the run's answer check (if any) took it. An answer that does not
-//    fit (no index of the options, no number for the local, refused by the check)
-//    is recorded as the run's refused answer and raises E_INVALIDARG.
+//    host language's section (an integer, or a whole Single or Double). Empty is
+//    no option: a list is answered with an option or cancelled, and a cancel is
+//    a dialog with no answer left. GetLocalVarValue takes the next answer as the
+//    value of the local (a float); GetDevVarValue the next answer as the
+//    variable's value, staged, once the run's answer check (if any) took it. An
+//    answer that does not fit (no index of the options, Empty included, no number
+//    for the local, refused by the check) is recorded as the run's refused answer
+//    and raises E_INVALIDARG; the run is not aborted by it.
 //  - VarId answers the variable's 1-based position among the registered variables;
 //    a name that is no registered variable raises E_INVALIDARG.
 //  - IGetVal answers the value of the run's action variable (MethodRunOptions);
