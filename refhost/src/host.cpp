@@ -268,7 +268,11 @@ public:
         answer.status = reply;
         if (reply.noDevice) return answer;
         if (!device) device = values;
-        const bool data = reply.responseCode == 0 || isWarning(*cmd, reply.responseCode);
+        // The device carries out the request only when it received it without a
+        // communication error and answers success or a warning code. Otherwise it
+        // takes nothing of the request and answers the status alone.
+        const bool data =
+            reply.commStatus == 0 && (reply.responseCode == 0 || isWarning(*cmd, reply.responseCode));
         if (data)
             for (const auto& [name, info] : referencesOf(chosen->data().request)) {
                 auto it = staged.find(name);

@@ -1104,6 +1104,24 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
 }
 
+TEST_F(Program, ALockReadAnsweredWithACommunicationErrorLeavesTheHostsCopy) {
+    // The lock read (command 174) of a full download's pre-download aborts on a
+    // communication error as on a refusal; the device's code must not reach the
+    // host's SWLock either way: the run does not change it.
+    const std::vector<std::string> download = {"__QRV__pre_download", "--set", "QRVsingleStorage___DTMvisibility=1",
+                                               "--set", "SWLock=100", "--set", "SWLock_BACKUP=4711",
+                                               "--device", "SWLock=4242"};
+    for (const char* reply : {"174=0,0,1", "174=0,0x40,0x10", "174=2"}) {
+        std::vector<std::string> args = download;
+        args.insert(args.end(), {"--reply", reply});
+        const json r = runJson(args);
+        EXPECT_EQ(r["aborted"], true) << shown(args);
+        EXPECT_FALSE(r["values"].contains("SWLock")) << shown(args) << r["values"];
+        EXPECT_FALSE(r["values"].contains("SWLock_BACKUP")) << shown(args) << r["values"];
+        EXPECT_TRUE(r["values"].contains("response_code")) << shown(args) << r["values"];
+    }
+}
+
 TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {
     // loop_test writes the loop current to the variable that primary_variable_code
     // chooses (dynamic_variables[1].ANALOG_VALUE), and sends it with command 40.

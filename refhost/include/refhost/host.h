@@ -60,11 +60,15 @@
 //    with the context's staged values laid over them, so that element references
 //    follow the indexes the body assigned. The transmitter's answer is the next
 //    scripted one for that command number, else response code 0, device status
-//    0. When the device answers with success or a warning code of the command,
-//    it stores the request's variable values into its store and answers the
-//    reply's variables from it, response_code and device_status answering the
-//    code and status (as Long); the host writes them to its values. An error
-//    code carries only response_code and device_status.
+//    0, communication status 0. When the device answers without a communication
+//    error (communication status 0) and with success or a warning code of the
+//    command, it has carried out the request: it stores the request's variable
+//    values into its store and answers the reply's variables from it,
+//    response_code and device_status answering the code and status (as Long);
+//    the host writes them to its values. A nonzero communication status or an
+//    error code means the device has not carried out the request: it takes
+//    nothing of it into its store, and its answer carries only response_code and
+//    device_status.
 //  - The host language is English ("en") unless setLanguage chooses another.
 //
 // Trace format (RequestRecord::calls): one text per host call, in call order:
