@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -1102,6 +1103,14 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     EXPECT_EQ(retyped["values"]["SWLock_BACKUP"], json({{"type", "Long"}, {"value", 5}})) << retyped["values"];
     const json same = runJson({"__QRV__pre_download", "--set", "SWLock=5", "--set", "SWLock_BACKUP=5"});
     EXPECT_FALSE(same["values"].contains("SWLock_BACKUP")) << same["values"];
+    // A value that differs only in the sign of zero is a change too; the same bits
+    // again are none.
+    const json signed0 = runJson({"__QRV__pre_download", "--set", "SWLock=-0.0", "--set", "SWLock_BACKUP=0.0"});
+    ASSERT_TRUE(signed0["values"].contains("SWLock_BACKUP")) << signed0["values"];
+    EXPECT_EQ(signed0["values"]["SWLock_BACKUP"]["type"], "Double");
+    EXPECT_TRUE(std::signbit(signed0["values"]["SWLock_BACKUP"]["value"].get<double>()));
+    const json same0 = runJson({"__QRV__pre_download", "--set", "SWLock=-0.0", "--set", "SWLock_BACKUP=-0.0"});
+    EXPECT_FALSE(same0["values"].contains("SWLock_BACKUP")) << same0["values"];
 }
 
 TEST_F(Program, ALockReadAnsweredWithACommunicationErrorLeavesTheHostsCopy) {
@@ -1120,6 +1129,22 @@ TEST_F(Program, ALockReadAnsweredWithACommunicationErrorLeavesTheHostsCopy) {
         EXPECT_FALSE(r["values"].contains("SWLock_BACKUP")) << shown(args) << r["values"];
         EXPECT_TRUE(r["values"].contains("response_code")) << shown(args) << r["values"];
     }
+}
+
+TEST_F(Program, AValueSetAgainWithOtherBitsIsKept) {
+    // Pressure1UnitText is the unit of the primary value while Pressure1Unit is 0
+    // or unset; the unit shows the value as text, where 0.0 and -0.0 differ.
+    auto unit = [](const std::vector<std::string>& values) {
+        std::vector<std::string> args = {"describe", "PrimaryVariable", "--json"};
+        for (const std::string& v : values) args.insert(args.end(), {"--set", "Pressure1UnitText=" + v});
+        const Outcome o = ddhostRun(args);
+        EXPECT_EQ(o.exitCode, 0) << shown(args) << "\n" << o.err;
+        const json items = o.exitCode == 0 ? json::parse(o.out) : json::array({json::object()});
+        return items.at(0).value("unit", json()).dump();
+    };
+    EXPECT_EQ(unit({"-0.0"}), "\"-0\"");
+    EXPECT_EQ(unit({"0.0", "-0.0"}), "\"-0\"");
+    EXPECT_EQ(unit({"-0.0", "0.0"}), "\"0\"");
 }
 
 TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {

@@ -44,7 +44,8 @@ public:
     virtual std::shared_ptr<MethodRun> methodRun() = 0;
     // The run that Host::runMethod started and that is in progress, or null.
     virtual MethodRun* activeRun() = 0;
-    // Writes a value to the host's values (a commit or a reply value).
+    // Writes a value to the host's values (a commit or a reply value); a value the
+    // same as the one held (sameValue in refhost/host.h) changes nothing.
     virtual void commit(const std::string& name, const plat::Variant& value) = 0;
     // One exchange with the simulated transmitter, which answers `reply`: the
     // command's first transaction, or the one numbered `transaction`, built with
