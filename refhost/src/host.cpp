@@ -1,6 +1,8 @@
 #include "refhost/host.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -62,6 +64,15 @@ const char* attributeOperation(std::int32_t kind) {
 }
 }  // namespace
 
+bool sameValue(const Variant& a, const Variant& b) {
+    if (a.type() != b.type()) return false;
+    // Numbers kept as floating point are the same only bit for bit: 0.0 and -0.0
+    // differ, and a NaN is the same as a NaN with its bits.
+    if (a.type() == plat::VarType::Single || a.type() == plat::VarType::Double)
+        return std::bit_cast<std::uint64_t>(a.asDouble()) == std::bit_cast<std::uint64_t>(b.asDouble());
+    return a == b;
+}
+
 // ---------------------------------------------------------------- Impl
 class Host::Impl final : public Engine {
 public:
@@ -112,16 +123,28 @@ public:
     }
 
     // ---- values and the items the host computed on its own
-    // Writes one of the host's values; a change drops what was computed from it.
-    void store(const std::string& name, Variant v) {
+    // The value the host holds under `name`, without counting it as a read (Empty
+    // when unset).
+    Variant held(const std::string& name) const {
         auto it = values.find(name);
-        if (it != values.end() && it->second == v) return;
+        return it == values.end() ? Variant() : it->second;
+    }
+
+    // Writes one of the host's values; a change (see sameValue) drops what was
+    // computed from it.
+    void store(const std::string& name, Variant v) {
+        if (sameValue(held(name), v)) return;
         values[name] = std::move(v);
         valuesChanged({name});
     }
 
+    // Unsets a value: a change unless it was Empty already.
     void erase(const std::string& name) {
-        if (values.erase(name)) valuesChanged({name});
+        auto it = values.find(name);
+        if (it == values.end()) return;
+        const bool changed = !sameValue(it->second, Variant());
+        values.erase(it);
+        if (changed) valuesChanged({name});
     }
 
     // Computes `reg` (an attribute or type request) and keeps the names of the
@@ -173,10 +196,8 @@ public:
     // The names whose value `staged` changes when laid over the host's.
     std::set<std::string> changedBy(const std::map<std::string, Variant>& staged) const {
         std::set<std::string> names;
-        for (const auto& [name, v] : staged) {
-            auto it = values.find(name);
-            if (!(it == values.end() ? Variant() == v : it->second == v)) names.insert(name);
-        }
+        for (const auto& [name, v] : staged)
+            if (!sameValue(held(name), v)) names.insert(name);
         return names;
     }
 
@@ -268,7 +289,11 @@ public:
         answer.status = reply;
         if (reply.noDevice) return answer;
         if (!device) device = values;
-        const bool data = reply.responseCode == 0 || isWarning(*cmd, reply.responseCode);
+        // The device carries out the request only when it received it without a
+        // communication error and answers success or a warning code. Otherwise it
+        // takes nothing of the request and answers the status alone.
+        const bool data =
+            reply.commStatus == 0 && (reply.responseCode == 0 || isWarning(*cmd, reply.responseCode));
         if (data)
             for (const auto& [name, info] : referencesOf(chosen->data().request)) {
                 auto it = staged.find(name);
@@ -673,14 +698,14 @@ MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions&
         const std::size_t unused = q == run->replies.end() ? 0 : q->second.size();
         if (seen[command]++ >= given[command] - unused) out.unusedReplies.push_back(i);
     }
-    // A value written equal to what the host held before (an unset value is
-    // Empty) is no change.
+    // A value written the same (see sameValue) as what the host held before (an
+    // unset value is Empty) is no change.
     for (const auto& v : impl_->commitOrder) {
         auto now = impl_->values.find(v);
         if (now == impl_->values.end()) continue;
         auto was = before.find(v);
         const Variant previous = was == before.end() ? Variant() : was->second;
-        if (!(previous == now->second)) out.values.emplace_back(v, now->second);
+        if (!sameValue(previous, now->second)) out.values.emplace_back(v, now->second);
     }
     impl_->commitOrder.clear();
     return out;

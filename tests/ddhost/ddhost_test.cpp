@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -1151,6 +1152,49 @@ TEST_F(Program, ValuesListOnlyWhatTheRunChanged) {
     const auto lines = linesOf(text.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  values: (none)"), lines.end()) << text.out;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  abort_runs: (none)"), lines.end()) << text.out;
+
+    // A value that differs only in the sign of zero is a change too; the same bits
+    // again are none.
+    const json signed0 = runJson({"__QRV__pre_download", "--set", "SWLock=-0.0", "--set", "SWLock_BACKUP=0.0"});
+    ASSERT_TRUE(signed0["values"].contains("SWLock_BACKUP")) << signed0["values"];
+    EXPECT_EQ(signed0["values"]["SWLock_BACKUP"]["type"], "Double");
+    EXPECT_TRUE(std::signbit(signed0["values"]["SWLock_BACKUP"]["value"].get<double>()));
+    const json same0 = runJson({"__QRV__pre_download", "--set", "SWLock=-0.0", "--set", "SWLock_BACKUP=-0.0"});
+    EXPECT_FALSE(same0["values"].contains("SWLock_BACKUP")) << same0["values"];
+}
+
+TEST_F(Program, ALockReadAnsweredWithACommunicationErrorLeavesTheHostsCopy) {
+    // The lock read (command 174) of a full download's pre-download aborts on a
+    // communication error as on a refusal; the device's code must not reach the
+    // host's SWLock either way: the run does not change it.
+    const std::vector<std::string> download = {"__QRV__pre_download", "--set", "QRVsingleStorage___DTMvisibility=1",
+                                               "--set", "SWLock=100", "--set", "SWLock_BACKUP=4711",
+                                               "--device", "SWLock=4242"};
+    for (const char* reply : {"174=0,0,1", "174=0,0x40,0x10", "174=2"}) {
+        std::vector<std::string> args = download;
+        args.insert(args.end(), {"--reply", reply});
+        const json r = runJson(args);
+        EXPECT_EQ(r["aborted"], true) << shown(args);
+        EXPECT_FALSE(r["values"].contains("SWLock")) << shown(args) << r["values"];
+        EXPECT_FALSE(r["values"].contains("SWLock_BACKUP")) << shown(args) << r["values"];
+        EXPECT_TRUE(r["values"].contains("response_code")) << shown(args) << r["values"];
+    }
+}
+
+TEST_F(Program, AValueSetAgainWithOtherBitsIsKept) {
+    // Pressure1UnitText is the unit of the primary value while Pressure1Unit is 0
+    // or unset; the unit shows the value as text, where 0.0 and -0.0 differ.
+    auto unit = [](const std::vector<std::string>& values) {
+        std::vector<std::string> args = {"describe", "PrimaryVariable", "--json"};
+        for (const std::string& v : values) args.insert(args.end(), {"--set", "Pressure1UnitText=" + v});
+        const Outcome o = ddhostRun(args);
+        EXPECT_EQ(o.exitCode, 0) << shown(args) << "\n" << o.err;
+        const json items = o.exitCode == 0 ? json::parse(o.out) : json::array({json::object()});
+        return items.at(0).value("unit", json()).dump();
+    };
+    EXPECT_EQ(unit({"-0.0"}), "\"-0\"");
+    EXPECT_EQ(unit({"0.0", "-0.0"}), "\"-0\"");
+    EXPECT_EQ(unit({"-0.0", "0.0"}), "\"0\"");
 }
 
 TEST_F(Program, RepliesChangeNothingButTheTransmittersAnswers) {

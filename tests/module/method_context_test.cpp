@@ -602,6 +602,56 @@ TEST_F(MethodContext, ScriptedRepliesAreUsedInOrderThenTheTransmitterAnswersSucc
     EXPECT_EQ(host_->value("response_code"), Variant::long_(7));
 }
 
+// The device carries out a request only when it answers without a communication
+// error and with success or a warning code of the command: then it takes the
+// request's values into its store and answers the reply's variables from it.
+// Otherwise the answer carries the status alone, the response code and the device
+// status, whatever the status policy makes of it (0x80 lies outside the mask that
+// any body aborts on).
+TEST_F(MethodContext, OnlyAnAnswerWithoutCommunicationErrorAndWithSuccessOrAWarningCarriesData) {
+    struct Case {
+        const char* what;
+        ScriptedReply reply;  // response code, device status, communication status
+        bool data;
+    };
+    const Case cases[] = {
+        {"success", {0, 0, 0}, true},
+        {"misc warning 8", {8, 0x40, 0}, true},
+        {"success with communication error 0x82", {0, 0, 0x82}, false},
+        {"success with communication error 0x80", {0, 0x40, 0x80}, false},
+        {"misc warning 8 with communication error 0x10", {8, 0, 0x10}, false},
+        {"error code 7", {7, 0x40, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_->clearValue("response_code");
+        host_->clearValue("device_status");
+        // Transaction 1 of command 175 writes the parameter that the index chooses:
+        // 71 is ActivePressure1Damping.
+        host_->setValue("ActivePressure1Damping", Variant::single(1.0f));
+        host_->setDeviceValue("ActivePressure1Damping", Variant::single(4.0f));
+        MethodRunOptions o;
+        o.replies = {{175, c.reply}};
+        const MethodRunRecord r = run(
+            "loop_test",
+            [&](Call& call) {
+                auto ctx = call.context();
+                ctx->IAssign("variable_array_index_1", 71);
+                ctx->AssignFloat("ActivePressure1Damping", 7.0f);
+                EXPECT_EQ(ctx->SendCommandTrans(175, 1), 0);
+            },
+            o);
+        EXPECT_EQ(host_->deviceValue("ActivePressure1Damping"), Variant::single(c.data ? 7.0f : 4.0f))
+            << "what the device took of the request";
+        EXPECT_EQ(host_->value("ActivePressure1Damping"), Variant::single(c.data ? 7.0f : 1.0f))
+            << "what the reply gave the host";
+        EXPECT_EQ(host_->value("response_code"), Variant::long_(c.reply.responseCode));
+        EXPECT_EQ(host_->value("device_status"), Variant::long_(c.reply.deviceStatus));
+        ASSERT_EQ(r.calls.size(), 3u);
+        EXPECT_EQ(r.calls[2].reply["comm_status"], c.reply.commStatus);
+    }
+}
+
 TEST_F(MethodContext, AnUnknownCommandOrTransactionFailsTheRun) {
     for (auto body : {Body([](Call& c) { c.context()->SendCommand(99); }),
                       Body([](Call& c) { c.context()->SendCommandTrans(174, 3); })}) {

@@ -5,10 +5,14 @@
 // rule is checked apart from the component; one test also loads the module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,8 +128,12 @@ public:
                                                    Ptr<plat::IUnknown>& o) override {
         return o;
     }
-    void ExecuteMethodBody(host::KernelPtr, host::ModelPtr, std::string&, Ptr<host::IDDMethod>&,
-                           plat::VBool&) override {}
+    // The body every method runs (none when unset).
+    std::function<void(const host::ModelPtr&, std::string&, Ptr<host::IDDMethod>&)> body;
+    void ExecuteMethodBody(host::KernelPtr, host::ModelPtr m, std::string& n, Ptr<host::IDDMethod>& o,
+                           plat::VBool&) override {
+        if (body) body(m, n, o);
+    }
     plat::VBool ComputeMethodValidity(host::KernelPtr k, host::ModelPtr m, std::string& n,
                                       Ptr<host::IDDMethod>& o) override {
         handle(k, m, n, o);
@@ -462,6 +470,117 @@ TEST_F(FakeHost, LookedUpArrayIsComputedOnceOnFirstUseAsARequestOfItsOwn) {
 
     ASSERT_TRUE(host().compute("probe").ok());
     EXPECT_EQ(builds, 1);  // computed once
+}
+
+// A value as this test tells values apart, written out: its type, and the bits of a
+// number kept as floating point (0.0 and -0.0, or two NaNs, differ only there).
+std::string exactly(const Variant& v) {
+    std::string out = plat::varTypeName(v.type());
+    if (v.type() == plat::VarType::Single || v.type() == plat::VarType::Double)
+        return out + " bits " + std::to_string(std::bit_cast<std::uint64_t>(v.asDouble()));
+    if (v.isEmpty() || v.isNull()) return out;
+    return out + " " + v.toText();
+}
+
+// A value is a change of the one the host holds (an unset value being Empty)
+// unless it has the same type and the same representation: the host keeps it as
+// set, and what was computed from the old value is computed afresh. So wherever
+// the host compares a held value with a new one: a value the embedding program
+// sets, a value staged in a run while a command is built, and a value a run
+// commits (the run's record lists it as a change).
+TEST_F(FakeHost, AValueIsAChangeUnlessItHasTheSameTypeAndRepresentation) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::optional<Variant> held;  // nothing: unset
+        Variant next;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Double 0.0, then -0.0", Variant::dbl(0.0), Variant::dbl(-0.0), false},
+        {"Double -0.0, then 0.0", Variant::dbl(-0.0), Variant::dbl(0.0), false},
+        {"Single 0, then Single -0", Variant::single(0.0f), Variant::single(-0.0f), false},
+        {"NaN, then the NaN of the other sign", Variant::dbl(nan), Variant::dbl(-nan), false},
+        {"Long 1, then Double 1.0", Variant::long_(1), Variant::dbl(1.0), false},
+        {"Integer 1, then Long 1", Variant::integer(1), Variant::long_(1), false},
+        {"Single 0.5, then Double 0.5", Variant::single(0.5f), Variant::dbl(0.5), false},
+        {"Boolean True, then Integer -1", Variant::boolean(true), Variant::integer(-1), false},
+        {"String \"1\", then Long 1", Variant::string("1"), Variant::long_(1), false},
+        {"Empty, then Null", Variant(), Variant::null(), false},
+        {"unset, then Long 0", std::nullopt, Variant::long_(0), false},
+        {"Long 0, then Empty", Variant::long_(0), Variant(), false},
+        {"Double 0.5 again", Variant::dbl(0.5), Variant::dbl(0.5), true},
+        {"Double -0.0 again", Variant::dbl(-0.0), Variant::dbl(-0.0), true},
+        {"the same NaN again", Variant::dbl(nan), Variant::dbl(nan), true},
+        {"Long 7 again", Variant::long_(7), Variant::long_(7), true},
+        {"an equal String", Variant::string("bar"), Variant::string("bar"), true},
+        {"Null again", Variant::null(), Variant::null(), true},
+        {"unset, then Empty", std::nullopt, Variant(), true},
+    };
+    // `arr` is built from `v`; `probe` and the command `cmd` look into it, so the
+    // host builds `arr` on its own and must build it afresh when `v` changes.
+    int builds = 0;
+    Variant seen;
+    auto prepare = [&](const Case& c) {
+        start({{"v", ik::VARIABLE}, {"src", ik::VARIABLE}, {"arr", ik::ITEM_ARRAY}, {"probe", ik::VARIABLE},
+               {"cmd", ik::COMMAND}, {"m", ik::METHOD}});
+        auto lookIntoArr = [](const host::KernelPtr& k) {
+            Ptr<host::IDDItemRef> ref = newRef("arr", ik::ITEM_ARRAY);
+            k->LookupItemArray(ref);
+        };
+        on("arr", [&](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown* obj) {
+            ++builds;
+            seen = readValue(k, "v");
+            buildArray(obj, {});
+        });
+        on("probe", [=](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown*) { lookIntoArr(k); });
+        on("cmd", [=](const host::KernelPtr& k, const host::ModelPtr&, plat::IUnknown* obj) {
+            lookIntoArr(k);
+            auto* cmd = as<host::IDDHartCommand>(obj);
+            cmd->put_Number(40);
+            auto t = host::create<host::IDDTransaction>(host::CLSID_DDTransaction);
+            t->put_Number(0);
+            cmd->get_Transactions()->Add(t);
+        });
+        if (c.held) host().setValue("v", *c.held);
+        ASSERT_TRUE(host().compute("probe").ok());
+        ASSERT_EQ(host().commandNumbers().size(), 1u);
+        ASSERT_EQ(exactly(seen), exactly(c.held.value_or(Variant())));
+        builds = 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Set by the embedding program.
+        prepare(c);
+        host().setValue("v", c.next);
+        EXPECT_EQ(exactly(host().value("v")), exactly(c.next));
+        ASSERT_TRUE(host().compute("probe").ok());
+        EXPECT_EQ(builds, c.same ? 0 : 1) << "set by the program";
+        EXPECT_EQ(exactly(seen), exactly(c.next));
+        // Cleared: unset is Empty, so clearing an Empty value is no change either.
+        builds = 0;
+        host().clearValue("v");
+        ASSERT_TRUE(host().compute("probe").ok());
+        EXPECT_EQ(builds, c.next.isEmpty() ? 0 : 1) << "cleared";
+        EXPECT_TRUE(seen.isEmpty());
+
+        // Staged in a run while the command is built, then committed by the run.
+        prepare(c);
+        host().setValue("src", c.next);  // nothing is built from it
+        model_->body = [&](const host::ModelPtr& m, std::string& name, Ptr<host::IDDMethod>& obj) {
+            Ptr<host::IMethodContext> ctx = m->GetMethodContext(obj, name);
+            ASSERT_EQ(ctx->VAssign("v", "src"), plat::kTrue);  // the value with its type
+            EXPECT_EQ(ctx->SendCommand(40), 0);
+            EXPECT_EQ(builds, c.same ? 0 : 1) << "staged over the command";
+            EXPECT_EQ(exactly(seen), exactly(c.next)) << "staged over the command";
+            EXPECT_EQ(ctx->SaveValues(), 0);
+        };
+        const refhost::MethodRunRecord r = host().runMethod("m");
+        ASSERT_FALSE(r.request.error) << r.request.error->description;
+        const bool listed = std::any_of(r.values.begin(), r.values.end(), [](const auto& v) { return v.first == "v"; });
+        EXPECT_EQ(listed, !c.same) << "committed by a run";
+        EXPECT_EQ(exactly(host().value("v")), exactly(c.next)) << "committed by a run";
+    }
 }
 
 TEST_F(FakeHost, WhatTheHostComputedOnItsOwnIsComputedAfreshOnceAValueItReadChanges) {

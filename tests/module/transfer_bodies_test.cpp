@@ -917,6 +917,7 @@ TEST_F(TransferBodies, ARefusedLockReadAbortsThePreDownloadBeforeTheBackup) {
             EXPECT_TRUE(r.abortRuns.empty());
             for (const auto& [changed, value] : r.values) EXPECT_NE(changed, "SWLock_BACKUP") << "committed";
             EXPECT_EQ(host().value("SWLock_BACKUP").integral(), 4711);
+            EXPECT_EQ(host().value("SWLock").integral(), kUnlockCode) << "the host's own copy";
             EXPECT_EQ(host().deviceValue("SWLock").integral(), 4242) << "the device was not unlocked";
         }
         SCOPED_TRACE("visibility " + n(vis) + ", lock read answered 0");

@@ -44,12 +44,15 @@ public:
     virtual std::shared_ptr<MethodRun> methodRun() = 0;
     // The run that Host::runMethod started and that is in progress, or null.
     virtual MethodRun* activeRun() = 0;
-    // Writes a value to the host's values (a commit or a reply value).
+    // Writes a value to the host's values (a commit or a reply value); a value the
+    // same as the one held (sameValue in refhost/host.h) changes nothing.
     virtual void commit(const std::string& name, const plat::Variant& value) = 0;
     // One exchange with the simulated transmitter, which answers `reply`: the
     // command's first transaction, or the one numbered `transaction`, built with
-    // the host's values overlaid by `staged`. Raises E_INVALIDARG for an unknown
-    // command or transaction.
+    // the host's values overlaid by `staged`. The transmitter takes the request and
+    // answers data only for an answer without communication error and with success
+    // or a warning code; otherwise the answer carries the status alone (see
+    // refhost/host.h). Raises E_INVALIDARG for an unknown command or transaction.
     virtual CommandAnswer exchange(std::int32_t command, std::optional<std::int32_t> transaction,
                                    const std::map<std::string, plat::Variant>& staged,
                                    const ScriptedReply& reply) = 0;

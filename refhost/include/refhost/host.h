@@ -33,8 +33,14 @@
 //    with, and again when they are taken away) the item is computed afresh at
 //    the host's next use of it. Until then an item the embedding program
 //    computed holds what its request set.
-//  - Values are stored exactly as the embedding program sets them; an unset value
-//    is Empty.
+//  - Values are stored exactly as they are set (by the embedding program, committed
+//    by a run or written from a transmitter's answer); an unset value is Empty. A
+//    value is a change of the one the host holds unless it is the same value
+//    (sameValue): of the same type and the same representation, so that Long 1 and
+//    Double 1.0 differ, and so do Double 0.0 and -0.0. A value set, committed, or
+//    laid over by the staged values a command is built with, that is the same as
+//    the one held changes nothing: the host keeps what it holds, builds on what it
+//    computed from it, and a run's record does not list it.
 //  - Lookups: IKernel.Lookup{Variable,ItemArray,Collection,Method} find the item
 //    registered (last) under the reference's name and kind, and answer Nothing for
 //    an unknown name or another kind. LookupElement answers the registered item
@@ -60,11 +66,15 @@
 //    with the context's staged values laid over them, so that element references
 //    follow the indexes the body assigned. The transmitter's answer is the next
 //    scripted one for that command number, else response code 0, device status
-//    0. When the device answers with success or a warning code of the command,
-//    it stores the request's variable values into its store and answers the
-//    reply's variables from it, response_code and device_status answering the
-//    code and status (as Long); the host writes them to its values. An error
-//    code carries only response_code and device_status.
+//    0, communication status 0. When the device answers without a communication
+//    error (communication status 0) and with success or a warning code of the
+//    command, it has carried out the request: it stores the request's variable
+//    values into its store and answers the reply's variables from it,
+//    response_code and device_status answering the code and status (as Long);
+//    the host writes them to its values. A nonzero communication status or an
+//    error code means the device has not carried out the request: it takes
+//    nothing of it into its store, and its answer carries only response_code and
+//    device_status.
 //  - The host language is English ("en") unless setLanguage chooses another.
 //
 // Trace format (RequestRecord::calls): one text per host call, in call order:
@@ -147,7 +157,9 @@ struct MethodRunRecord {
     bool aborted = false;           // the run's own context was aborted
     std::vector<std::string> abortRuns;  // the methods whose contexts were obtained after the run's own
     std::vector<BuiltinCall> calls;      // every builtin call, in order
-    std::vector<std::pair<std::string, plat::Variant>> values;  // committed values the run changed
+    // Committed values the run changed: each one not the same (sameValue) as the
+    // value the host held before the run, in the order first written.
+    std::vector<std::pair<std::string, plat::Variant>> values;
     std::vector<UnitRow> units;
     bool traced = false;                 // the request traced its host calls (request.calls)
     std::optional<RefusedAnswer> refusedAnswer;  // the answer that stopped the run, if one did
@@ -266,6 +278,14 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Whether `a` and `b` are the same value as the host tells values apart: of the
+// same type and the same representation. Numbers kept as floating point (Single,
+// Double) are compared bit for bit (0.0 and -0.0 differ, a NaN is the same as a
+// NaN with the same bits); objects by identity; everything else by its value
+// (plat::Variant's ==). Every comparison of a value the host holds with a new one
+// uses this.
+bool sameValue(const plat::Variant& a, const plat::Variant& b);
 
 // ---------------------------------------------------------------- JSON pieces
 // {"type":"Integer","value":15}; Empty and Null carry "value": null, Booleans

@@ -33,7 +33,9 @@
 //  - Commands. SendCommand sends the command's first transaction, SendCommandTrans
 //    the transaction with the number given; an unknown command or transaction
 //    raises E_INVALIDARG. The exchange itself is the host's simulated transmitter
-//    (see host.h).
+//    (see host.h): a value it answers replaces the staged one. An answer with a
+//    communication error or an error code answers response_code and
+//    device_status only; the other staged values stay staged.
 //  - Assignments to a name that is no registered variable (IAssign, AssignInt,
 //    LAssign, AssignFloat, VAssign) are refused: they answer False and stage
 //    nothing. The value reads raise E_INVALIDARG for such a name.
@@ -77,7 +79,9 @@
 
 namespace refhost {
 
-// One scripted answer of the simulated transmitter to a command.
+// One scripted answer of the simulated transmitter to a command. A nonzero
+// communication status, like an error code, is the answer of a device that has not
+// carried out the request: it carries the status alone (see refhost/host.h).
 struct ScriptedReply {
     std::int32_t responseCode = 0;
     std::int32_t deviceStatus = 0;
