@@ -30,6 +30,9 @@
 #ifndef QRV_DDHOST_PATH
 #define QRV_DDHOST_PATH ""  // the build defines the program's full path
 #endif
+#ifndef QRV_SOURCE_DIR
+#define QRV_SOURCE_DIR ""  // the build defines the project's folder
+#endif
 
 extern char** environ;
 
@@ -339,6 +342,27 @@ TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {
     EXPECT_EQ(text.str().find(std::to_string(codes.serviceCode)), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("args: \"SWLock\", " + kMask + "\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("SWLock: Long " + kMask + "\n"), std::string::npos) << text.str();
+}
+
+// ================================================================ the documents
+
+// The README and the integrators' document show the mask with codes of their own
+// (ZRN52_ACCESS_CODES): no line of them spells a built-in code in any way the mask
+// knows.
+TEST(Documents, NameNoBuiltInCode) {
+    ASSERT_STRNE(QRV_SOURCE_DIR, "") << "the build must define QRV_SOURCE_DIR";
+    const AccessCodeMask builtIn(rules::BuiltInAccessCodes());
+    for (const char* document : {"README.md", "docs/host-integration.md"}) {
+        std::ifstream in(std::filesystem::path(QRV_SOURCE_DIR) / document);
+        ASSERT_TRUE(in) << document;
+        std::size_t number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            if (builtIn.maskTyped(line) != line)
+                ADD_FAILURE() << document << ":" << number << " spells a built-in code: " << builtIn.maskTyped(line);
+        }
+        EXPECT_GT(number, 100u) << document << " was read";
+    }
 }
 
 // ================================================================ the program
