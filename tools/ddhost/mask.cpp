@@ -1,12 +1,10 @@
 #include "mask.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <streambuf>
-#include <system_error>
 
 #include "values.h"
 
@@ -68,11 +66,6 @@ bool numberStarts(std::string_view t, std::size_t i) {
     return isDigit(t[i]) || (t[i] == '.' && i + 1 < t.size() && isDigit(t[i + 1]));
 }
 
-// Whether a 0x hexadecimal number starts at `i`.
-bool hexadecimalStarts(std::string_view t, std::size_t i) {
-    return i + 2 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X') && isHexDigit(t[i + 2]);
-}
-
 // The number that starts at `i` as the mask takes it: the value reader's number,
 // but one that runs into the start of a 0x hexadecimal number ends there, so that
 // no digit before it ("00x13ABD", "0x1A00x13ABD") hides the hexadecimal number
@@ -88,11 +81,9 @@ NumberText maskedNumber(std::string_view t, std::size_t i) {
 std::optional<double> numberOf(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    const bool negative = !t.empty() && t.front() == '-';
-    if (!t.empty() && (t.front() == '+' || negative)) t.remove_prefix(1);
-    const NumberText n = readNumber(t);
-    if (t.empty() || n.end != t.size() || !n.value) return std::nullopt;
-    return negative ? -*n.value : *n.value;
+    const std::optional<SignedNumber> n = readWholeNumber(t);
+    if (!n || !n->number.value) return std::nullopt;
+    return n->negative ? -*n->number.value : *n->number.value;
 }
 
 // The mask in place of the spelling of a code. A point that ends the spelling

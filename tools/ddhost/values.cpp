@@ -11,6 +11,10 @@ namespace ddhost {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+bool hexadecimalStarts(std::string_view t, std::size_t i) {
+    return i + 2 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X') && isHexDigit(t[i + 2]);
+}
+
 namespace {
 
 // The position after the run of digits that starts at `i`.
@@ -21,7 +25,7 @@ std::size_t skipDigits(std::string_view t, std::size_t i) {
 
 // The end of the 0x hexadecimal spelling that starts at `i`, or `i` when none does.
 std::size_t hexadecimalEnd(std::string_view t, std::size_t i) {
-    if (i + 2 >= t.size() || t[i] != '0' || (t[i + 1] != 'x' && t[i + 1] != 'X') || !isHexDigit(t[i + 2])) return i;
+    if (!hexadecimalStarts(t, i)) return i;
     std::size_t j = i + 2;
     while (j < t.size() && isHexDigit(t[j])) ++j;
     return j;
@@ -78,21 +82,27 @@ NumberText readNumber(std::string_view text, std::size_t at) {
     return n;
 }
 
-IntegerText readInteger(std::string_view text) {
-    IntegerText r;
-    bool negative = false;
+std::optional<SignedNumber> readWholeNumber(std::string_view text) {
+    SignedNumber r;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+        r.negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const NumberText n = readNumber(text);
-    if (text.empty() || n.end != text.size() || !n.integer) return r;
+    r.number = readNumber(text);
+    if (text.empty() || r.number.end != text.size()) return std::nullopt;
+    return r;
+}
+
+IntegerText readInteger(std::string_view text) {
+    IntegerText r;
+    const std::optional<SignedNumber> n = readWholeNumber(text);
+    if (!n || !n->number.integer) return r;
     r.isInteger = true;
-    if (!n.magnitude) return r;
+    if (!n->number.magnitude) return r;
     constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
-    const std::uint64_t magnitude = *n.magnitude;
-    if (!negative && magnitude <= kMax) r.value = static_cast<std::int64_t>(magnitude);
-    if (negative && magnitude <= kMax + 1) r.value = static_cast<std::int64_t>(0 - magnitude);
+    const std::uint64_t magnitude = *n->number.magnitude;
+    if (!n->negative && magnitude <= kMax) r.value = static_cast<std::int64_t>(magnitude);
+    if (n->negative && magnitude <= kMax + 1) r.value = static_cast<std::int64_t>(0 - magnitude);
     return r;
 }
 
@@ -102,18 +112,17 @@ plat::Variant parseValue(std::string_view text, std::string_view option) {
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
         return plat::Variant::string(std::string(text.substr(1, text.size() - 2)));
 
+    const std::optional<SignedNumber> n = readWholeNumber(text);
+    if (!n) return plat::Variant::string(std::string(text));
     const std::string what(option);
-    if (const IntegerText n = readInteger(text); n.isInteger) {
-        if (!n.value || *n.value < INT32_MIN || *n.value > INT32_MAX)
+    if (n->number.integer) {
+        const std::optional<std::int64_t> v = readInteger(text).value;
+        if (!v || *v < INT32_MIN || *v > INT32_MAX)
             throw UsageError{what + ": the integer " + excerpt(text) + " does not fit a Long"};
-        return plat::Variant::long_(static_cast<std::int32_t>(*n.value));
+        return plat::Variant::long_(static_cast<std::int32_t>(*v));
     }
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::size_t first = !text.empty() && (text.front() == '+' || negative) ? 1 : 0;
-    const NumberText n = readNumber(text, first);
-    if (n.end == first || n.end != text.size()) return plat::Variant::string(std::string(text));
-    if (!n.value) throw UsageError{what + ": the number " + excerpt(text) + " does not fit a Double"};
-    return plat::Variant::dbl(negative ? -*n.value : *n.value);
+    if (!n->number.value) throw UsageError{what + ": the number " + excerpt(text) + " does not fit a Double"};
+    return plat::Variant::dbl(n->negative ? -*n->number.value : *n->number.value);
 }
 
 std::pair<std::string, plat::Variant> parseSet(std::string_view arg, std::string_view option) {

@@ -37,6 +37,17 @@ struct NumberText {
 };
 NumberText readNumber(std::string_view text, std::size_t at = 0);
 
+// Whether a 0x hexadecimal number begins at `at` (0x or 0X and a hexadecimal digit).
+bool hexadecimalStarts(std::string_view text, std::size_t at);
+
+// A whole text read as one number: [+-] and a number as readNumber reads it, with
+// nothing before or after; nothing for any other text.
+struct SignedNumber {
+    bool negative = false;
+    NumberText number;
+};
+std::optional<SignedNumber> readWholeNumber(std::string_view text);
+
 // What readInteger finds in a text.
 struct IntegerText {
     bool isInteger = false;              // the text has an integer's form
