@@ -47,6 +47,12 @@ void popHost(const ContextPtr& ctx) {
         for (const host::HostClass& c : host::kHostClasses) plat::ClassRegistry::instance().remove(c.clsid);
 }
 
+// A scripted answer the transmitter cannot give is the caller's error.
+void checkReply(std::int32_t command, const ScriptedReply& reply) {
+    if (auto problem = replyProblem(reply))
+        plat::raise(hr::E_INVALIDARG, "refhost", "The answer to command " + std::to_string(command) + ": " + *problem);
+}
+
 ErrorInfo errorOf(const plat::Error& e) { return ErrorInfo{e.code(), e.source(), e.description()}; }
 
 const char* attributeOperation(std::int32_t kind) {
@@ -655,6 +661,7 @@ MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions&
     if (!reg) plat::raise(hr::E_INVALIDARG, "refhost", name + " is no registered method");
     if (impl_->session) plat::raise(hr::E_UNEXPECTED, "refhost", "A method run is in progress");
 
+    for (const auto& [command, reply] : options.replies) checkReply(command, reply);
     auto run = std::make_shared<MethodRun>();
     run->answers.assign(options.answers.begin(), options.answers.end());
     for (const auto& [command, reply] : options.replies) run->replies[command].push_back(reply);

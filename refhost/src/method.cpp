@@ -136,6 +136,19 @@ std::uint8_t LocalCharArrayObj::Item(std::int32_t Index) {
     return i < d_.text.size() ? static_cast<std::uint8_t>(d_.text[i]) : 0;
 }
 
+std::optional<std::string> replyProblem(const ScriptedReply& reply) {
+    if (reply.noDevice) return std::nullopt;
+    const auto notAByte = [](std::int32_t v) { return v < 0 || v > 0xFF; };
+    if (notAByte(reply.responseCode)) return "the response code " + std::to_string(reply.responseCode) + " is no byte";
+    if (notAByte(reply.deviceStatus)) return "the device status " + std::to_string(reply.deviceStatus) + " is no byte";
+    if (notAByte(reply.commStatus))
+        return "the communication status " + std::to_string(reply.commStatus) + " is no byte";
+    if (reply.commStatus == 0x80)
+        return "the communication status 128 (0x80) sets bit 7 without an error bit (0x01 to 0x7F): it names no "
+               "communication error";
+    return std::nullopt;
+}
+
 void LocalCharArrayObj::fillStatus(std::uint8_t responseCode, std::uint8_t commStatus, std::uint8_t deviceStatus) {
     if (d_.text.size() < static_cast<std::size_t>(host::StatusByte::kLength))
         d_.text.resize(static_cast<std::size_t>(host::StatusByte::kLength), '\0');

@@ -273,7 +273,8 @@ TEST(ReplyAnswer, CodesStatusBytesAndNoDevice) {
         EXPECT_EQ(r.commStatus, c.comm) << c.text;
         EXPECT_EQ(r.noDevice, c.noDevice) << c.text;
     }
-    for (const char* bad : {"", "256", "-1", "1,", ",1", "1,2,3,4", "1,2,256", "no_device", "nodevice", "1.5", "x"})
+    for (const char* bad :
+         {"", "256", "-1", "1,", ",1", "1,2,3,4", "1,2,256", "0,0,128", "0,0,0x80", "no_device", "nodevice", "1.5", "x"})
         EXPECT_THROW(ddhost::parseReplyAnswer(bad), ddhost::UsageError) << '"' << bad << '"';
 }
 
@@ -443,11 +444,24 @@ TEST(Excerpt, NoCutShowsACodeInForce) {
         for (const Case& c : cases) EXPECT_EQ(ddhost::excerpt(c.typed), c.shown) << c.typed;
     }
     {
-        // The escapes a message adds are no numbers of what was typed: with 85 a
-        // code, U+0085 still shows as \u0085.
+        // The escapes a message adds are read as they are shown: with 85 a code,
+        // U+0085 shows as \u and the mask; with other codes as \u0085.
         const CodesInForce override("85,48213,615027,29471");
-        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u0085" + n('t', 34) + "... (61 characters)");
-        EXPECT_EQ(ddhost::excerpt("\xc2\x85 85"), "\\u0085 " + mask);
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u" + mask + n('t', 34) + "... (61 characters)");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85 85"), "\\u" + mask + " " + mask);
+        EXPECT_EQ(ddhost::excerpt("\xc2\x86 86"), "\\u0086 86");
+    }
+    {
+        // An escape that runs into the digits typed after it: \x05 and 6094 must not
+        // show 56094; \x02 and 222 not 2222.
+        const CodesInForce builtIn(nullptr);
+        EXPECT_EQ(ddhost::excerpt("\x05" "6094"), "\\x" + mask);
+        EXPECT_EQ(ddhost::excerpt("\x05" "6094" + n('t', 60)), "\\x" + mask + n('t', 32) + "... (65 characters)");
+        EXPECT_EQ(ddhost::excerpt("\x05" "6095"), "\\x056095");
+        EXPECT_EQ(ddhost::excerpt("\x05 6094"), "\\x05 6094");
+        const CodesInForce override("1111,2222,3333,4444");
+        EXPECT_EQ(ddhost::excerpt("\x02" "222"), "\\x" + mask);
+        EXPECT_EQ(ddhost::echo("/opt/\x02" "222/m.so"), "/opt/\\x" + mask + "/m.so");
     }
 }
 
@@ -677,6 +691,16 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"run", "__QRV__pre_upload", "--reply", "SWLock=0"}, "--reply: SWLock is no command of the device",
          "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "174=256"}, "--reply CODE takes an integer from 0 to 255, not \"256\"",
+         "help run"},
+        // A communication status of bit 7 alone names no error: the policies, which
+        // test the error bits, would see success where the device did nothing.
+        {{"run", "__QRV__post_download", "--reply", "175=0,0,128"},
+         "--reply: the communication status 128 (0x80) sets bit 7 without an error bit (0x01 to 0x7F): it names no "
+         "communication error",
+         "help run"},
+        {{"run", "__QRV__pre_download", "--reply", "174=0,0,0x80"},
+         "--reply: the communication status 128 (0x80) sets bit 7 without an error bit (0x01 to 0x7F): it names no "
+         "communication error",
          "help run"},
         {{"run", "__QRV__pre_upload", "--reply", "174=0,0,0,0"},
          "--reply takes CODE[,DEVSTATUS[,COMMSTATUS]] or no-device, not \"0,0,0,0\"", "help run"},
@@ -972,8 +996,9 @@ TEST_F(Program, RepliesGiveTheStatusPolicySomethingToActOn) {
         {"a comm-status bit inside the mask 0x7F",
          with(with({"__QRV__pre_upload"}, sevenGood), {"--reply", "174=0,0,2"}), true,
          {{"response_code", {{"code", 0}, {"name", "No specific error"}}}, {"comm_status", 2}, {"device_status", 0}}},
-        {"a comm-status bit outside the mask", {"__QRV__pre_upload", "--reply", "174=0,0,0x80"}, false,
-         {{"response_code", {{"code", 0}, {"name", "No specific error"}}}, {"comm_status", 128}, {"device_status", 0}}},
+        {"bit 7 with an error bit inside the mask 0x7F",
+         with(with({"__QRV__pre_upload"}, sevenGood), {"--reply", "174=0,0,0x81"}), true,
+         {{"response_code", {{"code", 0}, {"name", "No specific error"}}}, {"comm_status", 129}, {"device_status", 0}}},
         {"a response code with a device status, no response-code policy",
          {"__QRV__pre_upload", "--reply", "174=5,64"}, false,
          {{"response_code", {{"code", 5}, {"name", "Too few data bytes received"}}}, {"comm_status", 0}, {"device_status", 64}}},

@@ -10,7 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +24,16 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "mask.h"
+#include "message.h"
 #include "rules/access_codes.h"
 #include "text.h"
+#include "values.h"
 
 #ifndef QRV_DDHOST_PATH
 #define QRV_DDHOST_PATH ""  // the build defines the program's full path
@@ -133,8 +141,7 @@ TEST(Mask, OtherValuesAndOtherVariablesStayVisible) {
         {"zero", 0, typed("Long", 0)},
         {"another deployment's code", overrideCodes().serviceCode, typed("Long", overrideCodes().serviceCode)},
         {"one more", service + 1, typed("Long", service + 1)},
-        {"negative", -service, typed("Long", -service)},
-        {"a fraction near it", service + 0.5, typed("Double", service + 0.5)},
+        {"a fraction that holds no run of its digits", service + 0.25 - 1, typed("Double", service + 0.25 - 1)},
         {"digits around it", std::to_string(service) + "1", typed("String", std::to_string(service) + "1")},
         {"a hexadecimal number that holds it", hexOf(service) + "0", typed("String", hexOf(service) + "0")},
         {"empty", nullptr, typed("Empty", nullptr)},
@@ -155,6 +162,66 @@ TEST(Mask, OtherValuesAndOtherVariablesStayVisible) {
         mask.maskRun(run);
         EXPECT_EQ(run, before) << code;
     }
+}
+
+TEST(Mask, NumbersOfACodeVariableLoseTheDigitsOfACodeAsATextDoes) {
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const AccessCodeMask mask(codes);
+    const std::int32_t service = codes.serviceCode;
+    struct Case {
+        const char* what;
+        json value;
+        json shown;  // the value in the record; the type stays
+    };
+    const std::vector<Case> cases = {
+        {"negative", -service, "-" + kMask},
+        {"a fraction after it", service + 0.5, kMask + ".5"},
+        {"a negative fraction", -(service + 0.5), "-" + kMask + ".5"},
+        {"a Double that equals it", static_cast<double>(service), kMask},
+        {"a larger number that holds its digits", service * 10 + 1, service * 10 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* type = c.value.is_number_integer() ? "Long" : "Double";
+        json run = runWith("SWLock_BACKUP", {c.what, c.value, typed(type, c.value)});
+        mask.maskRun(run);
+        EXPECT_EQ(run["calls"][0]["args"], json({"SWLock_BACKUP", c.shown}));
+        EXPECT_EQ(run["calls"][1]["result"], c.shown);
+        EXPECT_EQ(run["values"]["SWLock_BACKUP"], typed(type, c.shown));
+        json item = {{"name", "SWLock"}, {"kind", "VARIABLE"}, {"value", typed(type, c.value)}};
+        mask.maskItem(item);
+        EXPECT_EQ(item["value"], typed(type, c.shown));
+        const std::string line = mask.maskLine("IDDVariable(SWLock).get_Value() = " + std::string(type) + " " + c.value.dump());
+        const std::string shownText = c.shown.is_string() ? c.shown.get<std::string>() : c.shown.dump();
+        EXPECT_EQ(line, "IDDVariable(SWLock).get_Value() = " + std::string(type) + " " + shownText);
+    }
+    // The text output shows a masked number with its type and without quotes.
+    json run = runWith("SWLock", {"negative", -service, typed("Long", -service)});
+    mask.maskRun(run);
+    std::ostringstream text;
+    ddhost::renderText(text, run);
+    EXPECT_NE(text.str().find("SWLock: Long -" + kMask + "\n"), std::string::npos) << text.str();
+}
+
+TEST(Mask, TheTextOutputShowsNoCodeThatAnEscapeRunsInto) {
+    // A text with a control character before digits: its escape (\u0005) and the
+    // digits (6094) must not show a code (56094). The JSON output carries the
+    // character itself, which the JSON writer escapes.
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const std::string u3 = std::to_string(codes.unlockCode3);
+    const std::string tail = u3.substr(1);  // the digits after the first
+    ASSERT_EQ(u3.substr(0, 1), "5");
+    const json value = typed("String", "\x05" + tail);
+    std::ostringstream text;
+    ddhost::renderText(text, json{{"HARTMessage", value}, {"other", typed("String", "\x05 " + tail)}});
+    EXPECT_EQ(text.str(), "HARTMessage: String \"\\u" + kMask + "\"\nother: String \"\\u0005 " + tail + "\"\n");
+    // A trace line, which writes texts with JSON's escapes, of any variable.
+    const AccessCodeMask mask(codes);
+    EXPECT_EQ(mask.maskLine("IDDVariable(HARTMessage).get_Value() = String \"\\u0005" + tail + "\""),
+              "IDDVariable(HARTMessage).get_Value() = String \"\\u" + kMask + "\"");
+    EXPECT_EQ(mask.maskLine("IDDVariable(HARTMessage).put_Value(\"a\\\\u0005" + tail + "\")"),
+              "IDDVariable(HARTMessage).put_Value(\"a\\\\u0005" + tail + "\")")
+        << "an escaped backslash is no escape";
 }
 
 TEST(Mask, TextValuesOfACodeVariableLoseEveryCodeInside) {
@@ -245,8 +312,13 @@ TEST(Mask, LinesThatNameACodeVariableHaveTheirCodesMasked) {
         {"IDDVariable(SilPasswordEnd).get_Value() = Double " + s + ".0", "IDDVariable(SilPasswordEnd).get_Value() = Double " + kMask},
         {"SWLock_BACKUP: String \"" + u1 + "\"", "SWLock_BACKUP: String \"" + kMask + "\""},
         {"SWLock " + u1 + "e0", "SWLock " + kMask},
-        // Numbers that merely contain the digits, and lines without a code variable.
-        {"SWLock 1" + s + " " + s + "7 x" + s + " " + s + "_a", "SWLock 1" + s + " " + s + "7 x" + s + " " + s + "_a"},
+        // Numbers that merely contain the digits, and the digits of names.
+        {"SWLock 1" + s + " " + s + "7 x" + s + " LinTypeX_" + s, "SWLock 1" + s + " " + s + "7 x" + s + " LinTypeX_" + s},
+        // Digits that a name does not hold, and quoted texts as typed text.
+        {"SWLock " + s + "_a -" + s + " " + s + ".5", "SWLock " + kMask + "_a -" + kMask + " " + kMask + ".5"},
+        {"SWLock_BACKUP(\"x" + s + "\", \"a\\\"" + s + "\")", "SWLock_BACKUP(\"x" + kMask + "\", \"a\\\"" + kMask + "\")"},
+        {"SWLock \"" + s, "SWLock \"" + kMask},
+        // Lines without a code variable.
         {"IMethodContext.IAssign(\"OperatingMode\", " + s + ")", "IMethodContext.IAssign(\"OperatingMode\", " + s + ")"},
         {"XSWLock " + s, "XSWLock " + s},
         {"IKernel.LookupVariable(SWLock)", "IKernel.LookupVariable(SWLock)"},
@@ -331,6 +403,162 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
                                            {".1e2", ".1e2"},
                                            {"x.5", "x.5"}})
         EXPECT_EQ(builtIn.maskTyped(c.typed), c.expected) << c.typed;
+}
+
+// ================================================================ every short text
+
+// What a text shows of the codes, read without the mask's own scanner: a
+// number, read from the left as a reader takes it (0x and hexadecimal digits, or
+// digits with a point, fraction and exponent, or a point and fraction), or a run of
+// decimal digits, whose value is a code. Answers the first such spelling.
+std::optional<std::string> spelledCode(std::string_view t, const std::vector<std::int32_t>& codes) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto hexDigit = [&](char c) { return digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    auto isCode = [&](double v) { return std::find(codes.begin(), codes.end(), v) != codes.end(); };
+    auto digitsEnd = [&](std::size_t i) {
+        while (i < t.size() && digit(t[i])) ++i;
+        return i;
+    };
+    // Every run of decimal digits.
+    for (std::size_t i = 0; i < t.size();) {
+        if (!digit(t[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = digitsEnd(i);
+        const std::string run(t.substr(i, end - i));
+        if (isCode(std::strtod(run.c_str(), nullptr))) return run;
+        i = end;
+    }
+    // Every number from the left.
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t end = i;
+        double value = 0;
+        if (t[i] == '0' && i + 2 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X') && hexDigit(t[i + 2])) {
+            end = i + 2;
+            while (end < t.size() && hexDigit(t[end])) ++end;
+            value = std::strtod(std::string(t.substr(i, end - i)).c_str(), nullptr);
+        } else {
+            end = digitsEnd(i);
+            bool any = end > i;
+            if (end < t.size() && t[end] == '.' && (any || (end + 1 < t.size() && digit(t[end + 1])))) {
+                end = digitsEnd(end + 1);
+                any = true;
+            }
+            if (!any) {
+                ++i;
+                continue;
+            }
+            if (end < t.size() && (t[end] == 'e' || t[end] == 'E')) {
+                std::size_t e = end + 1;
+                if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+                if (e < t.size() && digit(t[e])) end = digitsEnd(e);
+            }
+            value = std::strtod(std::string(t.substr(i, end - i)).c_str(), nullptr);
+        }
+        if (isCode(value)) return std::string(t.substr(i, end - i));
+        i = end;
+    }
+    return std::nullopt;
+}
+
+// A line as the line path masks it, without its names (a letter or _ and what
+// follows it of letters, digits and _), which keep their digits.
+std::string withoutNames(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+            while (i < line.size() && (std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
+            out += ' ';
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
+TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
+    // Small codes, so that codes occur in short texts: 1 and 10 are 0x1 and 0xa, 100
+    // is 1e2, .1e3 and 0x64.
+    const rules::AccessCodes codes{1, 10, 11, 100};
+    const std::vector<std::int32_t> all = list(codes);
+    const AccessCodeMask mask(codes);
+    // The number syntax, a letter that is no hexadecimal digit and a control character.
+    const std::string alphabet = std::string("012.xXeE+-ag") + '\x01';
+    constexpr std::size_t kLongest = 5;
+
+    // A scan that never returns fails the test, naming the text it was given, instead
+    // of hanging it: the text at hand is kept as its letters' positions in the
+    // alphabet (a digit each, base 16) with a leading 1.
+    std::atomic<std::uint64_t> current{1};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        for (int tenths = 0; tenths < 1200 && !finished; ++tenths)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (finished) return;
+        std::string text;
+        for (std::uint64_t code = current; code > 1; code /= 16) text.insert(text.begin(), alphabet[code % 16]);
+        std::fprintf(stderr, "the mask has not returned for 120 s on \"%s\"\n", ddhost::oneLine(text).c_str());
+        std::_Exit(1);
+    });
+
+    std::size_t texts = 0, masked = 0;
+    std::string t;
+    std::vector<std::size_t> at;  // the letter of the alphabet at each position of t
+    auto check = [&](const char* path, const std::string& typed, const std::string& shown) {
+        if (auto code = spelledCode(shown, all))
+            ADD_FAILURE() << path << " of \"" << ddhost::oneLine(typed) << "\" shows \"" << ddhost::oneLine(shown)
+                          << "\", which spells " << *code;
+    };
+    for (std::size_t length = 1; length <= kLongest; ++length) {
+        at.assign(length, 0);
+        while (true) {
+            t.assign(length, ' ');
+            std::uint64_t code = 1;
+            for (std::size_t k = 0; k < length; ++k) t[k] = alphabet[at[k]], code = code * 16 + at[k];
+            current = code;
+            ++texts;
+            // Text as typed.
+            const std::string asTyped = mask.maskTyped(t);
+            check("maskTyped", t, asTyped);
+            EXPECT_EQ(mask.maskTyped(asTyped), asTyped) << "masked twice: " << ddhost::oneLine(t);
+            if (asTyped != t) ++masked;
+            // As a message repeats it: on one line, its control character escaped.
+            check("echo", t, ddhost::echo(t, mask));
+            // A text value of a code variable, and a number that the text spells.
+            json value = typed("String", t);
+            mask.maskValue(value);
+            EXPECT_EQ(value, typed("String", asTyped)) << ddhost::oneLine(t);
+            if (const auto n = ddhost::readWholeNumber(t); n && n->number.value) {
+                json number = n->negative ? -*n->number.value : *n->number.value;
+                const std::string before = number.dump();
+                mask.maskValue(number);
+                check("maskValue", before, number.is_string() ? number.get<std::string>() : number.dump());
+            }
+            // A trace line of a code variable, the text bare and quoted.
+            for (const std::string& line : {"SWLock " + t, "SWLock_BACKUP(\"" + t + "\") = " + t}) {
+                const std::string shown = mask.maskLine(line);
+                EXPECT_EQ(mask.maskLine(shown), shown) << "masked twice: " << ddhost::oneLine(line);
+                // A quoted text as a whole, the rest but for its names.
+                const std::size_t open = shown.find('"'), close = shown.rfind('"');
+                if (open != close) {
+                    check("maskLine", line, shown.substr(open + 1, close - open - 1));
+                    check("maskLine", line, withoutNames(shown.substr(0, open) + shown.substr(close + 1)));
+                } else {
+                    check("maskLine", line, withoutNames(shown));
+                }
+            }
+            // The next text of this length.
+            std::size_t k = length;
+            while (k > 0 && ++at[k - 1] == alphabet.size()) at[--k] = 0;
+            if (k == 0) break;
+        }
+    }
+    finished = true;
+    watchdog.join();
+    EXPECT_EQ(texts, 402233u) << "every text of 1 to 5 letters of 13";
+    EXPECT_GT(masked, texts / 10) << "codes occur in the texts";
 }
 
 TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {

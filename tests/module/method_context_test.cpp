@@ -606,8 +606,7 @@ TEST_F(MethodContext, ScriptedRepliesAreUsedInOrderThenTheTransmitterAnswersSucc
 // error and with success or a warning code of the command: then it takes the
 // request's values into its store and answers the reply's variables from it.
 // Otherwise the answer carries the status alone, the response code and the device
-// status, whatever the status policy makes of it (0x80 lies outside the mask that
-// any body aborts on).
+// status, whatever the status policy makes of it (the run's policies are Ignore).
 TEST_F(MethodContext, OnlyAnAnswerWithoutCommunicationErrorAndWithSuccessOrAWarningCarriesData) {
     struct Case {
         const char* what;
@@ -618,7 +617,8 @@ TEST_F(MethodContext, OnlyAnAnswerWithoutCommunicationErrorAndWithSuccessOrAWarn
         {"success", {0, 0, 0}, true},
         {"misc warning 8", {8, 0x40, 0}, true},
         {"success with communication error 0x82", {0, 0, 0x82}, false},
-        {"success with communication error 0x80", {0, 0x40, 0x80}, false},
+        {"success with communication error 0xC0 (bit 7 and an error bit)", {0, 0x40, 0xC0}, false},
+        {"success with communication error 0x01, bit 7 not set", {0, 0, 0x01}, false},
         {"misc warning 8 with communication error 0x10", {8, 0, 0x10}, false},
         {"error code 7", {7, 0x40, 0}, false},
     };
@@ -649,6 +649,40 @@ TEST_F(MethodContext, OnlyAnAnswerWithoutCommunicationErrorAndWithSuccessOrAWarn
         EXPECT_EQ(host_->value("device_status"), Variant::long_(c.reply.deviceStatus));
         ASSERT_EQ(r.calls.size(), 3u);
         EXPECT_EQ(r.calls[2].reply["comm_status"], c.reply.commStatus);
+    }
+}
+
+// A transmitter answer that no device gives is refused before the run starts: a
+// status beyond a byte, and the communication status 0x80, which sets bit 7 without
+// an error bit. The status policies test the error bits 0x01 to 0x7F, while the
+// transmitter carries out no request answered with a nonzero communication status:
+// with 0x80 a method would go on as if the device had done what it did not.
+TEST_F(MethodContext, AnAnswerNoDeviceGivesIsRefusedBeforeTheRun) {
+    model_->bodies["loop_test"] = [](Call& c) { c.context()->SendCommand(175); };
+    host_->setDeviceValue("SWLock", Variant::long_(4242));
+    for (const ScriptedReply& reply : {ScriptedReply{0, 0, 0x80}, ScriptedReply{0, 0, 0x100},
+                                       ScriptedReply{256, 0, 0}, ScriptedReply{0, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(reply.responseCode) + "," + std::to_string(reply.deviceStatus) + "," +
+                     std::to_string(reply.commStatus));
+        EXPECT_TRUE(refhost::replyProblem(reply).has_value());
+        MethodRunOptions o;
+        o.replies = {{175, ScriptedReply{}}, {175, reply}};
+        try {
+            host_->runMethod("loop_test", o);
+            ADD_FAILURE() << "the run started";
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.code(), plat::hr::E_INVALIDARG);
+            EXPECT_NE(e.description().find("The answer to command 175"), std::string::npos) << e.description();
+        }
+    }
+    EXPECT_EQ(host_->deviceValue("SWLock"), Variant::long_(4242)) << "nothing was sent";
+    // Bit 7 with an error bit, an error bit alone, and no device are answers.
+    for (const ScriptedReply& reply : {ScriptedReply{0, 0, 0x81}, ScriptedReply{0, 0, 0x7F}, ScriptedReply{0, 0, 0xFF},
+                                       ScriptedReply{255, 255, 0}, ScriptedReply{0, 0, 0, true}}) {
+        EXPECT_FALSE(refhost::replyProblem(reply).has_value()) << reply.commStatus;
+        MethodRunOptions o;
+        o.replies = {{175, reply}};
+        EXPECT_FALSE(host_->runMethod("loop_test", o).request.error) << reply.commStatus;
     }
 }
 

@@ -45,9 +45,8 @@ constexpr std::string_view kCodeVariables[] = {
     "ResetInputValue_LOCAL",
 };
 
-bool isIdentifierChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool isIdentifierStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isIdentifierChar(char c) { return isIdentifierStart(c) || isDigit(c); }
 
 // Whether `line` names a code-carrying variable (as a whole identifier).
 bool mentionsCodeVariable(std::string_view line) {
@@ -69,7 +68,9 @@ bool numberStarts(std::string_view t, std::size_t i) {
 // The number that starts at `i` as the mask takes it: the value reader's number,
 // but one that runs into the start of a 0x hexadecimal number ends there, so that
 // no digit before it ("00x13ABD", "0x1A00x13ABD") hides the hexadecimal number
-// that a reader sees.
+// that a reader sees. A point that the hexadecimal number follows at once (".0x1")
+// starts no number: the answer then ends at `i`, and the caller moves on by the
+// point.
 NumberText maskedNumber(std::string_view t, std::size_t i) {
     NumberText n = readNumber(t, i);
     for (std::size_t k = i + 1; k < n.end; ++k)
@@ -141,27 +142,71 @@ void AccessCodeMask::maskIfCode(json& value) const {
         value = std::string(kAccessCodeMask);
 }
 
+std::size_t AccessCodeMask::maskNumber(std::string_view t, std::size_t i, std::string& out) const {
+    if (!numberStarts(t, i)) return i;
+    const NumberText n = maskedNumber(t, i);
+    if (n.end == i) return i;
+    const std::string_view token = t.substr(i, n.end - i);
+    // The whole number first (hexadecimal, or decimal with fraction and exponent).
+    if (n.value && isCodeNumber(*n.value)) {
+        out += masked(token);
+        return n.end;
+    }
+    // Then each run of decimal digits in it. A masked run parts the number, and each
+    // part is masked in its turn, so that no part spells a code the whole did not
+    // ("0xa" of 0xa1 once its 1 is masked).
+    std::size_t part = i;
+    bool parted = false;
+    for (std::size_t j = i; j < n.end;) {
+        if (!isDigit(t[j])) {
+            ++j;
+            continue;
+        }
+        std::size_t k = j;
+        while (k < n.end && isDigit(t[k])) ++k;
+        const NumberText r = readNumber(t.substr(j, k - j));
+        if (r.value && isCodeNumber(*r.value)) {
+            out += maskTyped(t.substr(part, j - part));
+            out += kAccessCodeMask;
+            part = k;
+            parted = true;
+        }
+        j = k;
+    }
+    out += parted ? maskTyped(t.substr(part, n.end - part)) : std::string(token);
+    return n.end;
+}
+
 std::string AccessCodeMask::maskLine(std::string_view line) const {
-    if (!mentionsCodeVariable(line)) return std::string(line);
+    if (!mentionsCodeVariable(line)) return maskEscapes(line);
     std::string out;
     std::size_t i = 0;
     while (i < line.size()) {
-        // A number begins where no identifier character or point precedes it.
-        const bool starts = numberStarts(line, i) && (i == 0 || (!isIdentifierChar(line[i - 1]) && line[i - 1] != '.'));
-        if (!starts) {
-            out += line[i++];
+        const char c = line[i];
+        if (c == '"') {
+            // A quoted text (a String value, with JSON escapes): as typed text, so
+            // that a code inside it, or one an escape's digits run into, is masked.
+            std::size_t end = i + 1;
+            while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+            end = std::min(end, line.size());
+            out += '"';
+            out += maskTyped(line.substr(i + 1, end - i - 1));
+            if (end < line.size()) out += '"';
+            i = end + 1;
             continue;
         }
-        const NumberText n = maskedNumber(line, i);
-        const std::string_view token = line.substr(i, n.end - i);
-        const bool whole = n.end == line.size() || !isIdentifierChar(line[n.end]);
-        // A minus sign in front (not a hyphen inside a word) makes the number negative.
-        const bool negative = i > 0 && line[i - 1] == '-' && (i < 2 || !isIdentifierChar(line[i - 2]));
-        if (whole && n.value && isCodeNumber(negative ? -*n.value : *n.value))
-            out += masked(token);
+        if (isIdentifierStart(c)) {
+            // A name, with the digits that belong to it (LinTypeX_00, Pressure1Unit).
+            const std::size_t start = i;
+            while (i < line.size() && isIdentifierChar(line[i])) ++i;
+            out += line.substr(start, i - start);
+            continue;
+        }
+        const std::size_t next = maskNumber(line, i, out);
+        if (next == i)
+            out += line[i++];
         else
-            out += token;
-        i = n.end;
+            i = next;
     }
     return out;
 }
@@ -170,46 +215,46 @@ std::string AccessCodeMask::maskTyped(std::string_view text) const {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!numberStarts(text, i)) {
+        const std::size_t next = maskNumber(text, i, out);
+        if (next == i)
             out += text[i++];
+        else
+            i = next;
+    }
+    return out;
+}
+
+std::string AccessCodeMask::maskEscapes(std::string_view shown) const {
+    std::string out;
+    std::size_t i = 0;
+    while (i < shown.size()) {
+        if (shown[i] != '\\' || i + 1 == shown.size()) {
+            out += shown[i++];
             continue;
         }
-        // The whole number first (hexadecimal, or decimal with fraction and exponent).
-        const NumberText n = maskedNumber(text, i);
-        const std::string_view token = text.substr(i, n.end - i);
-        if (n.value && isCodeNumber(*n.value)) {
-            out += masked(token);
-            i = n.end;
-            continue;
-        }
-        // Then each run of decimal digits in it.
-        for (std::size_t j = i; j < n.end;) {
-            if (!isDigit(text[j])) {
-                out += text[j++];
-                continue;
-            }
-            std::size_t k = j;
-            while (k < n.end && isDigit(text[k])) ++k;
-            const std::string_view run = text.substr(j, k - j);
-            const NumberText r = readNumber(run);
-            if (r.value && isCodeNumber(*r.value))
-                out += kAccessCodeMask;
-            else
-                out += run;
-            j = k;
-        }
-        i = n.end;
+        const char kind = shown[i + 1];
+        out += shown.substr(i, 2);
+        i += 2;
+        if (kind != 'x' && kind != 'u') continue;  // \\, \n, \" and the like: no digits
+        // The number that begins in the escape's digits, with what runs on after it.
+        const std::size_t next = maskNumber(shown, i, out);
+        if (next > i) i = next;
     }
     return out;
 }
 
 void AccessCodeMask::maskValue(json& value) const {
-    if (isTyped(value))
+    if (isTyped(value)) {
         maskValue(value["value"]);
-    else if (value.is_string())
+    } else if (value.is_string()) {
         value = maskTyped(value.get_ref<const std::string&>());
-    else
-        maskIfCode(value);
+    } else if (value.is_number()) {
+        // A number as the outputs write it: a code in force becomes the mask, and so
+        // do the digits of one inside it (-80573, 80573.5), as in a text.
+        const std::string shown = value.dump();
+        std::string m = maskTyped(shown);
+        if (m != shown) value = std::move(m);
+    }
 }
 
 void AccessCodeMask::maskLines(json& lines) const {
@@ -247,11 +292,13 @@ void AccessCodeMask::maskRun(json& run, const std::optional<std::string>& action
             // A MethodLocals hand-over carries copies of the code variables under
             // the locals' own names: every local that equals a code is masked.
             const bool locals = call.contains("locals");
-            if (onCodeVariable || locals) {
+            if (onCodeVariable) {
                 if (args.is_array())
-                    for (json& a : args) maskIfCode(a);
-                if (call.contains("result")) maskValue(call["result"]);
+                    for (json& a : args) maskValue(a);
+            } else if (locals && args.is_array()) {
+                for (json& a : args) maskIfCode(a);
             }
+            if ((onCodeVariable || locals) && call.contains("result")) maskValue(call["result"]);
             if (locals && call["locals"].is_object())
                 for (auto& [key, value] : call["locals"].items()) {
                     if (value.is_array())

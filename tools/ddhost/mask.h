@@ -48,8 +48,10 @@ public:
     // {"type","value"} holding one of those.
     bool isCode(const nlohmann::ordered_json& value) const;
 
-    // `line` with every number in it that equals a code replaced by the mask, when
-    // the line mentions a variable that carries a code; other lines unchanged.
+    // A line of a trace or of diagnostics. When it names a variable that carries a
+    // code: every number in it as maskTyped masks one, but for the digits of a name
+    // (LinTypeX_00, Pressure1Unit, x80573), and every quoted text in it as a whole as
+    // maskTyped masks it. Any other line as maskEscapes shows it.
     std::string maskLine(std::string_view line) const;
 
     // `text` the user typed, as a message repeats it: every number in it that
@@ -58,11 +60,20 @@ public:
     // ends with its point, or 0x hexadecimal), and every run of decimal digits that
     // does, replaced by the mask, wherever it stands ("80573xyz", "x80573",
     // "-80573", "0x13ABD", "00x13ABD", ".80573e5", "805730.e-1" all lose the code).
-    // A number that runs into a 0x hexadecimal number ends where that one begins.
+    // A number that runs into a 0x hexadecimal number ends where that one begins,
+    // and a point right before one (".0x13ABD") stays a point.
     std::string maskTyped(std::string_view text) const;
 
-    // A value of a code-carrying variable: a number that equals a code, and every
-    // number inside a text as maskTyped finds it; a typed value keeps its type.
+    // `shown`, a text as an output writes it with backslash escapes (\x05, \u0005,
+    // \\): every number that begins in the digits of an escape, and runs on into
+    // what follows the escape, masked as maskTyped masks it ("\x05" and "6094"
+    // typed one after the other must not show as "\x056094" when 56094 is a code).
+    // Digits elsewhere are left as they are: the escape did not make them.
+    std::string maskEscapes(std::string_view shown) const;
+
+    // A value of a code-carrying variable: a number as the outputs write it and a
+    // text, each as maskTyped masks it (80573 and 80573.0 become the mask, -80573
+    // "-<access code>", 80573.5 "<access code>.5"); a typed value keeps its type.
     void maskValue(nlohmann::ordered_json& value) const;
 
     // A described item (refhost's describe JSON): the value of a code-carrying
@@ -71,14 +82,17 @@ public:
 
     // A method run's record (refhost's method-run JSON, with the run's "trace" when
     // there is one): the arguments and results of builtin calls on code-carrying
-    // variables (IGetVal's result when `actionVariable` is one), every local of the
-    // MethodLocals hand-overs that equals a code, the committed values of
-    // code-carrying variables (maskValue), and the lines of messages, trace and
-    // error.
+    // variables (maskValue; IGetVal's result when `actionVariable` is one), every
+    // local of the MethodLocals hand-overs that equals a code, the committed values
+    // of code-carrying variables (maskValue), and the lines of messages, trace and
+    // error (maskLine).
     void maskRun(nlohmann::ordered_json& run, const std::optional<std::string>& actionVariable = std::nullopt) const;
 
 private:
     bool isCodeNumber(double v) const;
+    // Appends the number that starts at `i` (if one does) to `out` as maskTyped
+    // shows it; answers the position after it, or `i` when none starts there.
+    std::size_t maskNumber(std::string_view text, std::size_t i, std::string& out) const;
     void maskIfCode(nlohmann::ordered_json& value) const;
     void maskLines(nlohmann::ordered_json& lines) const;
 

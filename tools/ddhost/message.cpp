@@ -124,23 +124,29 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-std::string echo(std::string_view text) { return oneLine(AccessCodeMask::inForce().maskTyped(text)); }
+std::string echo(std::string_view text, const AccessCodeMask& mask) {
+    return mask.maskEscapes(oneLine(mask.maskTyped(text)));
+}
 
-std::string excerpt(std::string_view text) {
-    const AccessCodeMask mask = AccessCodeMask::inForce();
+std::string echo(std::string_view text) { return echo(text, AccessCodeMask::inForce()); }
+
+std::string excerpt(std::string_view text, const AccessCodeMask& mask) {
     const std::string masked = mask.maskTyped(text);
-    const std::string line = oneLine(masked);
+    const std::string line = mask.maskEscapes(oneLine(masked));
     if (characters(line) <= kWhole) return line;
     // The part shown is masked again: cut short, a number can become a code
     // ("0x13ABD" of "0x13ABD0"). The mask works on the text as typed, so that the
-    // escapes oneLine adds are never taken for numbers.
+    // escapes oneLine adds are taken for numbers only where their digits run into
+    // what follows them (maskEscapes).
     const std::string shown = mask.maskTyped(std::string_view(masked).substr(0, cutPoint(masked)));
-    return oneLine(shown) + "... (" + std::to_string(characters(text)) + " characters)";
+    return mask.maskEscapes(oneLine(shown)) + "... (" + std::to_string(characters(text)) + " characters)";
 }
+
+std::string excerpt(std::string_view text) { return excerpt(text, AccessCodeMask::inForce()); }
 
 std::string maskedPath(std::string_view path) { return AccessCodeMask::inForce().maskTyped(path); }
 
-std::string pathLine(std::string_view path) { return oneLine(maskedPath(path)); }
+std::string pathLine(std::string_view path) { return echo(path); }
 
 std::string ordinal(std::size_t n) {
     const char* suffix = "th";

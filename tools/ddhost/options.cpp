@@ -170,7 +170,8 @@ const char* const kRunHelp =
     "  --reply CMD=ANSWER  queues one answer of the transmitter to command CMD (a\n"
     "                      number or a command's name), used in order; then it\n"
     "                      answers code 0. ANSWER is CODE[,DEVSTATUS[,COMMSTATUS]]\n"
-    "                      (0 to 255 each) or no-device (the device does not answer).\n"
+    "                      (0 to 255 each; COMMSTATUS 128, bit 7 without an error\n"
+    "                      bit, is refused) or no-device (the device does not answer).\n"
     "                      Numbers here and in --abort-at: decimal or 0x hexadecimal\n"
     "  --abort-at K        the K-th aborting builtin call aborts the run\n"
     "  --in-abort          runs the body as an abort method\n"
@@ -229,6 +230,7 @@ refhost::ScriptedReply parseReplyAnswer(std::string_view text) {
         r.deviceStatus = static_cast<std::int32_t>(parseInteger(parts[1], 0, 255, "--reply DEVSTATUS"));
     if (parts.size() > 2)
         r.commStatus = static_cast<std::int32_t>(parseInteger(parts[2], 0, 255, "--reply COMMSTATUS"));
+    if (auto problem = refhost::replyProblem(r)) throw UsageError{"--reply: " + *problem};
     return r;
 }
 

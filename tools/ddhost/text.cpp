@@ -36,12 +36,25 @@ std::string codeText(const json& v) {
     return v["name"].is_string() ? s + " (" + v["name"].get<std::string>() + ")" : s;
 }
 
+// A text as the text output shows it: quoted, so that blanks at the ends stay
+// visible, with JSON's escapes, none of which runs into the digits after it to
+// spell an access code in force.
+std::string quoted(const json& v) {
+    std::string shown = dump(v);
+    if (shown.find('\\') != std::string::npos) shown = AccessCodeMask::inForce().maskEscapes(shown);
+    return shown;
+}
+
 std::string scalar(const json& v) {
     if (v.is_null()) return "Nothing";
     if (v.is_string() && v.get_ref<const std::string&>() == kAccessCodeMask) return std::string(kAccessCodeMask);
-    if (v.is_string()) return dump(v);  // quoted, so blanks at the ends stay visible
+    if (v.is_string()) return quoted(v);
     if (isTypedValue(v)) {
         const json& x = v["value"];
+        // A masked number ("-<access code>") keeps its type and shows unquoted.
+        if (x.is_string() && v["type"] != "String" &&
+            x.get_ref<const std::string&>().find(kAccessCodeMask) != std::string::npos)
+            return v["type"].get<std::string>() + " " + x.get<std::string>();
         return v["type"].get<std::string>() + (x.is_null() ? "" : " " + scalar(x));
     }
     if (isRef(v)) return v["name"].get<std::string>() + " (" + v["kind"].get<std::string>() + ")";

@@ -59,7 +59,10 @@
 //  - runMethod calls ExecuteMethodBody for a registered method as one request,
 //    with the run's scripted dialog answers, transmitter answers and abort point.
 //    An answer that does not fit what it answers (see method.h) stops the run: the
-//    record's refusedAnswer says which and why.
+//    record's refusedAnswer says which and why. A transmitter answer that no
+//    device gives (replyProblem: a status beyond a byte, or the communication
+//    status 0x80 that names no error) raises plat::Error (E_INVALIDARG) before
+//    the run starts.
 //  - The simulated transmitter keeps a parameter store, a copy of the host's
 //    values taken at its first exchange. For an exchange the host computes the
 //    command (ComputeCmdAttrs, as a request of its own) while its values read
@@ -74,7 +77,10 @@
 //    the host writes them to its values. A nonzero communication status or an
 //    error code means the device has not carried out the request: it takes
 //    nothing of it into its store, and its answer carries only response_code and
-//    device_status.
+//    device_status. Every communication status the host takes other than 0 sets
+//    one of the error bits 0x01 to 0x7F that the status policies test, so a
+//    method whose policy aborts on communication errors never goes on as if the
+//    device had carried out a request it did not.
 //  - The host language is English ("en") unless setLanguage chooses another.
 //
 // Trace format (RequestRecord::calls): one text per host call, in call order:

@@ -89,6 +89,14 @@ struct ScriptedReply {
     bool noDevice = false;  // the device does not answer at all
 };
 
+// Why the host cannot give `reply` as a transmitter's answer, or nothing when it
+// can. Each status is one byte (0 to 255). A communication status that sets bit 7
+// (0x80) names its error by at least one of the bits below it (0x01 to 0x7F): 0x80
+// alone names none. The status policies test those error bits, while the
+// transmitter takes any nonzero communication status for a request not carried
+// out, so a method would see success where the device did nothing.
+std::optional<std::string> replyProblem(const ScriptedReply& reply);
+
 // A dialog answer that the run is about to take for a variable (GetDevVarValue).
 struct DialogAnswer {
     std::string builtin;         // the dialog builtin
