@@ -821,6 +821,13 @@ TEST_F(Program, HelpOverviewPerCommandAndVersion) {
     const Outcome noModule = ddhostRun({"--version", "--json", "--module", "/nonexistent/QRVPressLevel.so"});
     EXPECT_EQ(noModule.exitCode, 0) << noModule.err;
     EXPECT_EQ(json::parse(noModule.out), json({{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}}));
+    // The text says what became of the module: ddhost's version is answered all
+    // the same.
+    const Outcome noModuleText = ddhostRun({"--version", "--module", "/nonexistent/QRVPressLevel.so"});
+    EXPECT_EQ(noModuleText.exitCode, 0) << noModuleText.err;
+    EXPECT_EQ(noModuleText.out, std::string("ddhost ") + QRV_PROJECT_VERSION +
+                                    "\nmodule /nonexistent/QRVPressLevel.so: cannot be loaded: cannot open shared "
+                                    "object file: No such file or directory\n");
 }
 
 TEST_F(Program, AModuleThatCannotLoadIsNamedOnceAndFailsTheRun) {

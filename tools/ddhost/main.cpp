@@ -389,24 +389,35 @@ int run(const Options& o) {
 // loads and has a version block:
 //   ddhost 1.4.188
 //   module /path/QRVPressLevel.so 1.4.188.39
+// and when it has none or cannot be loaded, what became of it instead:
+//   module /path/QRVPressLevel.so: no version block
+//   module /path/QRVPressLevel.so: cannot be loaded: REASON
 // or as JSON {"ddhost": "1.4.188", "module": {"path", "file_version"} or null}.
 int version(const Options& o) {
-    std::optional<std::pair<std::string, std::string>> module;  // path, file version
+    const std::string path = modulePath(o);
+    std::optional<std::string> fileVersion;
+    std::string missing;  // why there is no file version
     try {
-        const std::string path = modulePath(o);
         plat::Module loaded(path);
-        if (const auto block = versionBlock(loaded)) module.emplace(path, dotted(block->fileVersion));
-    } catch (const plat::Error&) {
-        // The module's version is a bonus: ddhost's own is answered.
+        if (const auto block = versionBlock(loaded))
+            fileVersion = dotted(block->fileVersion);
+        else
+            missing = "no version block";
+    } catch (const plat::Error& e) {
+        // The module's version is a bonus: ddhost's own is answered all the same.
+        missing = "cannot be loaded: " + loadFailure(e, path);
     }
     if (o.json) {
         json j = {{"ddhost", QRV_PROJECT_VERSION}, {"module", nullptr}};
-        if (module) j["module"] = {{"path", ddhost::maskedPath(module->first)}, {"file_version", module->second}};
+        if (fileVersion) j["module"] = {{"path", ddhost::maskedPath(path)}, {"file_version", *fileVersion}};
         std::cout << ddhost::dump(j, 2) << "\n";
         return ddhost::kExitDone;
     }
     std::cout << "ddhost " << QRV_PROJECT_VERSION << "\n";
-    if (module) std::cout << "module " << ddhost::pathLine(module->first) << " " << module->second << "\n";
+    if (fileVersion)
+        std::cout << "module " << ddhost::pathLine(path) << " " << *fileVersion << "\n";
+    else
+        std::cout << "module " << ddhost::pathLine(path) << ": " << ddhost::pathLine(missing) << "\n";
     return ddhost::kExitDone;
 }
 
