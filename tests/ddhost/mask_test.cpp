@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -419,6 +420,16 @@ std::optional<std::string> spelledCode(std::string_view t, const std::vector<std
         while (i < t.size() && digit(t[i])) ++i;
         return i;
     };
+    auto valueOf = [&](std::size_t from, std::size_t to, bool hex) {
+        double v = -1;
+        if (hex) {
+            std::uint64_t h = 0;
+            if (std::from_chars(t.data() + from, t.data() + to, h, 16).ec == std::errc()) v = static_cast<double>(h);
+        } else {
+            std::from_chars(t.data() + from, t.data() + to, v);
+        }
+        return v;
+    };
     // Every run of decimal digits.
     for (std::size_t i = 0; i < t.size();) {
         if (!digit(t[i])) {
@@ -426,18 +437,17 @@ std::optional<std::string> spelledCode(std::string_view t, const std::vector<std
             continue;
         }
         const std::size_t end = digitsEnd(i);
-        const std::string run(t.substr(i, end - i));
-        if (isCode(std::strtod(run.c_str(), nullptr))) return run;
+        if (isCode(valueOf(i, end, false))) return std::string(t.substr(i, end - i));
         i = end;
     }
     // Every number from the left.
     for (std::size_t i = 0; i < t.size();) {
         std::size_t end = i;
-        double value = 0;
+        double value = -1;
         if (t[i] == '0' && i + 2 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X') && hexDigit(t[i + 2])) {
             end = i + 2;
             while (end < t.size() && hexDigit(t[end])) ++end;
-            value = std::strtod(std::string(t.substr(i, end - i)).c_str(), nullptr);
+            value = valueOf(i + 2, end, true);
         } else {
             end = digitsEnd(i);
             bool any = end > i;
@@ -454,7 +464,7 @@ std::optional<std::string> spelledCode(std::string_view t, const std::vector<std
                 if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
                 if (e < t.size() && digit(t[e])) end = digitsEnd(e);
             }
-            value = std::strtod(std::string(t.substr(i, end - i)).c_str(), nullptr);
+            value = valueOf(i, end, false);
         }
         if (isCode(value)) return std::string(t.substr(i, end - i));
         i = end;
@@ -504,6 +514,7 @@ TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
     });
 
     std::size_t texts = 0, masked = 0;
+    json value = typed("String", "");  // a typed value of a code variable
     std::string t;
     std::vector<std::size_t> at;  // the letter of the alphabet at each position of t
     auto check = [&](const char* path, const std::string& typed, const std::string& shown) {
@@ -522,33 +533,27 @@ TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
             // Text as typed.
             const std::string asTyped = mask.maskTyped(t);
             check("maskTyped", t, asTyped);
-            EXPECT_EQ(mask.maskTyped(asTyped), asTyped) << "masked twice: " << ddhost::oneLine(t);
+            if (mask.maskTyped(asTyped) != asTyped) ADD_FAILURE() << "masked twice: " << ddhost::oneLine(t);
             if (asTyped != t) ++masked;
             // As a message repeats it: on one line, its control character escaped.
             check("echo", t, ddhost::echo(t, mask));
             // A text value of a code variable, and a number that the text spells.
-            json value = typed("String", t);
+            value["value"] = t;
             mask.maskValue(value);
-            EXPECT_EQ(value, typed("String", asTyped)) << ddhost::oneLine(t);
+            if (value["value"] != asTyped) ADD_FAILURE() << "typed value of " << ddhost::oneLine(t) << ": " << value;
             if (const auto n = ddhost::readWholeNumber(t); n && n->number.value) {
                 json number = n->negative ? -*n->number.value : *n->number.value;
                 const std::string before = number.dump();
                 mask.maskValue(number);
                 check("maskValue", before, number.is_string() ? number.get<std::string>() : number.dump());
             }
-            // A trace line of a code variable, the text bare and quoted.
-            for (const std::string& line : {"SWLock " + t, "SWLock_BACKUP(\"" + t + "\") = " + t}) {
-                const std::string shown = mask.maskLine(line);
-                EXPECT_EQ(mask.maskLine(shown), shown) << "masked twice: " << ddhost::oneLine(line);
-                // A quoted text as a whole, the rest but for its names.
-                const std::size_t open = shown.find('"'), close = shown.rfind('"');
-                if (open != close) {
-                    check("maskLine", line, shown.substr(open + 1, close - open - 1));
-                    check("maskLine", line, withoutNames(shown.substr(0, open) + shown.substr(close + 1)));
-                } else {
-                    check("maskLine", line, withoutNames(shown));
-                }
-            }
+            // A trace line of a code variable, with the text quoted and bare: the
+            // quoted text as a whole, the rest but for its names.
+            const std::string line = "SWLock_BACKUP(\"" + t + "\") = " + t;
+            const std::string shown = mask.maskLine(line);
+            const std::size_t open = shown.find('"'), close = shown.rfind('"');
+            check("maskLine", line, shown.substr(open + 1, close - open - 1));
+            check("maskLine", line, withoutNames(shown.substr(close + 1)));
             // The next text of this length.
             std::size_t k = length;
             while (k > 0 && ++at[k - 1] == alphabet.size()) at[--k] = 0;

@@ -8,6 +8,8 @@
 // their own (see ModuleFixture::testCodeSuites).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -164,19 +166,19 @@ protected:
         return open;
     }
 
-    // Every variable's flags in each state, in the order of states(), with `SWLock`
-    // as the state gives it or (`withCode` false) unset.
-    std::map<std::string, std::vector<std::string>> flagsInEveryState(bool withCode) {
-        std::vector<std::string> variables;
-        for (const refhost::ItemInfo& item : host().items())
-            if (item.kind == host::ItemKind::VARIABLE) variables.push_back(item.name);
+    // The flags of each of `variables` in each state, in the order of states(), with
+    // `SWLock` as the state gives it or (`withCode` false) unset.
+    std::map<std::string, std::vector<std::string>> flagsInEveryState(const std::vector<std::string>& variables,
+                                                                      bool withCode) {
         std::map<std::string, std::vector<std::string>> out;
         for (const State& s : states()) {
             for (const auto& [name, v] : s.values)
                 if (withCode || name != "SWLock") set(name, v);
             for (const std::string& v : variables) {
-                const json a = attrs(v);
-                const json h = a.contains("handling") ? a["handling"] : json::object();  // none: neither flag
+                const nlohmann::ordered_json a = host().describe(v);
+                EXPECT_FALSE(a.contains("error")) << v << ": " << a.dump();
+                // No handling: neither flag.
+                const auto h = a.contains("handling") ? a["handling"] : nlohmann::ordered_json::object();
                 const bool read = h.value("read", false), write = h.value("write", false);
                 out[v].push_back(read && write ? "RW" : read ? "R" : write ? "W" : "-");
             }
@@ -195,9 +197,20 @@ TEST_F(LockRules, TheReadmeNamesEveryRuleOfTheLockCodeItsCodesAndItsVariables) {
 
     // Each variable whose flags the lock code changes follows the one rule whose
     // flags it has in every state.
+    std::vector<std::string> variables;
+    for (const refhost::ItemInfo& item : host().items())
+        if (item.kind == host::ItemKind::VARIABLE) variables.push_back(item.name);
+    const auto withCode = flagsInEveryState(variables, true);
+    // Flags alike in every state: no rule of the table (each has a state without
+    // an opening code). The others are read once more without the code.
+    std::vector<std::string> changing;
+    for (const auto& [variable, flags] : withCode)
+        if (std::count(flags.begin(), flags.end(), flags.front()) != static_cast<std::ptrdiff_t>(flags.size()))
+            changing.push_back(variable);
+    const auto withoutCode = flagsInEveryState(changing, false);
     std::map<std::string, std::set<std::string>> followers;
-    const auto withoutCode = flagsInEveryState(false);
-    for (const auto& [variable, flags] : flagsInEveryState(true)) {
+    for (const std::string& variable : changing) {
+        const std::vector<std::string>& flags = withCode.at(variable);
         // Flags alike in every state with the code and without it: the lock code
         // decides nothing.
         if (flags == withoutCode.at(variable)) continue;
