@@ -177,6 +177,13 @@ std::size_t AccessCodeMask::maskNumber(std::string_view t, std::size_t i, std::s
     return n.end;
 }
 
+std::size_t AccessCodeMask::maskStep(std::string_view t, std::size_t i, std::string& out) const {
+    const std::size_t next = maskNumber(t, i, out);
+    if (next > i) return next;
+    out += t[i];
+    return i + 1;
+}
+
 std::string AccessCodeMask::maskLine(std::string_view line) const {
     if (!mentionsCodeVariable(line)) return maskEscapes(line);
     std::string out;
@@ -202,25 +209,14 @@ std::string AccessCodeMask::maskLine(std::string_view line) const {
             out += line.substr(start, i - start);
             continue;
         }
-        const std::size_t next = maskNumber(line, i, out);
-        if (next == i)
-            out += line[i++];
-        else
-            i = next;
+        i = maskStep(line, i, out);
     }
     return out;
 }
 
 std::string AccessCodeMask::maskTyped(std::string_view text) const {
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t next = maskNumber(text, i, out);
-        if (next == i)
-            out += text[i++];
-        else
-            i = next;
-    }
+    for (std::size_t i = 0; i < text.size();) i = maskStep(text, i, out);
     return out;
 }
 

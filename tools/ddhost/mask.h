@@ -93,6 +93,10 @@ private:
     // Appends the number that starts at `i` (if one does) to `out` as maskTyped
     // shows it; answers the position after it, or `i` when none starts there.
     std::size_t maskNumber(std::string_view text, std::size_t i, std::string& out) const;
+    // One step of a scan: the number that starts at `i` as maskNumber appends it,
+    // or else the character at `i`; answers the position after it, always past `i`,
+    // so that every scan reaches the end of its text.
+    std::size_t maskStep(std::string_view text, std::size_t i, std::string& out) const;
     void maskIfCode(nlohmann::ordered_json& value) const;
     void maskLines(nlohmann::ordered_json& lines) const;
 
