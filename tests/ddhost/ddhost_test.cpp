@@ -917,6 +917,51 @@ TEST_F(Program, TheModulePathShowsNoCodeWhereverItIsNamed) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(Program, AnEscapeInTheModulePathRunsIntoNoCode) {
+    // A folder named by a control character and the last digits of unlock code 3
+    // (56094): the text output's escape of the character and the digits after it
+    // must not show the code. The JSON output carries the character itself.
+    const rules::AccessCodes codes = rules::BuiltInAccessCodes();
+    const std::string u3 = std::to_string(codes.unlockCode3);
+    ASSERT_EQ(u3.front(), '5');
+    const std::string folder = "\x05" + u3.substr(1);
+    const auto root = std::filesystem::temp_directory_path() / ("qrv_ddhost_escape_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = root / folder;
+    std::filesystem::create_directories(dir);
+    const std::string module = (dir / "QRVPressLevel.so").string();
+    std::filesystem::copy_file(std::filesystem::path(QRV_DDHOST_PATH).parent_path() / "QRVPressLevel.so", module,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string mask = "<access code>";
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;  // how the text output shows the folder
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, "/\\x" + mask + "/QRVPressLevel.so"},
+        {{"overview"}, "/\\x" + mask + "/QRVPressLevel.so"},
+        {{"info"}, "/\\u" + mask + "/QRVPressLevel.so"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.args));
+        std::vector<std::string> args = {"--module", module};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = ddhostRun(args);
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_NE(o.out.find(c.shown), std::string::npos) << o.out.substr(0, 1500);
+        EXPECT_EQ(o.out.find(u3), std::string::npos) << o.out.substr(0, 1500);
+    }
+    const Outcome asJson = ddhostRun({"--module", module, "--version", "--json"});
+    ASSERT_TRUE(json::accept(asJson.out)) << asJson.out;
+    EXPECT_TRUE(json::parse(asJson.out)["module"]["path"].get<std::string>().ends_with("/" + folder + "/QRVPressLevel.so"))
+        << asJson.out;
+    // A module that cannot be loaded from such a folder is named the same way.
+    const Outcome missing = ddhostRun({"--module", (dir / "missing.so").string(), "overview"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("/\\x" + mask + "/missing.so"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find(u3), std::string::npos) << missing.err;
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
     struct Case {
         std::string set;

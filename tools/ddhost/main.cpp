@@ -74,8 +74,9 @@ std::string dotted(const std::uint16_t (&parts)[4]) {
 // An error of the module or the host as one line of stderr: "description (code,
 // source)", masked, since a description may quote a value of a code variable.
 std::string errorLine(plat::HResult code, const std::string& source, const std::string& description) {
-    return ddhost::oneLine(ddhost::AccessCodeMask::inForce().maskLine(description)) + " (" +
-           plat::hresultText(code) + ", " + ddhost::oneLine(source) + ")";
+    const auto mask = ddhost::AccessCodeMask::inForce();
+    return mask.maskEscapes(ddhost::oneLine(mask.maskLine(description))) + " (" + plat::hresultText(code) + ", " +
+           ddhost::oneLine(source) + ")";
 }
 
 // The module's version block (resource VERSION 1), or nothing when it has none.

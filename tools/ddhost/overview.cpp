@@ -133,8 +133,8 @@ void writeOverview(std::ostream& out, const json& summary) {
     out << "Device:  " << plain(device["manufacturer"]) << " " << plain(device["name"]) << " ("
         << plain(device["description"]) << ")\n";
     out << "Version: " << plain(summary["version"]) << "\n";
-    // The summary holds the masked path (maskedPath): on one line, it is pathLine's.
-    out << "Module:  " << oneLine(plain(summary["module"])) << "\n";
+    // The summary holds the masked path (maskedPath); pathLine puts it on one line.
+    out << "Module:  " << pathLine(plain(summary["module"])) << "\n";
 
     const json& items = summary["items"];
     out << "\nItems (" << plain(items["total"]) << "):\n";
