@@ -32,7 +32,6 @@
 
 namespace {
 
-using plat::Variant;
 using qrvtest::json;
 using qrvtest::kService;
 using qrvtest::kSilStart;
