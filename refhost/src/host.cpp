@@ -718,22 +718,23 @@ MethodRunRecord Host::runMethod(const std::string& name, const MethodRunOptions&
     return out;
 }
 
-std::optional<std::int32_t> Host::variableTypeCode(const std::string& name) {
+std::optional<Host::VariableType> Host::variableType(const std::string& name) {
     const RegisteredItem* reg = impl_->items->find(name, host::ItemKind::VARIABLE);
     if (!reg) return std::nullopt;
     auto* var = static_cast<VariableObj*>(reg->impl);
-    auto typeCode = [&]() -> std::optional<std::int32_t> {
+    auto held = [&]() -> std::optional<VariableType> {
         auto* type = implOf<TypeInfoObj>(var->data().type);
-        return type ? type->data().typeCode : std::nullopt;
+        if (!type || !type->data().typeCode) return std::nullopt;
+        return VariableType{*type->data().typeCode, type->data().size};
     };
-    if (auto code = typeCode()) return code;
+    if (auto type = held()) return type;
     if (!impl_->dataModel || var->state == ComputeState::Computing) return std::nullopt;
     // A look at the type only: the variable keeps its state, so that it is still
     // computed in full on first use.
     const ComputeState before = var->state;
     impl_->firstUse.push_back(impl_->computeItem(*reg, RequestOptions{}, Operation::VarType));
     var->state = before;
-    return typeCode();
+    return held();
 }
 
 std::vector<std::pair<std::string, std::int32_t>> Host::commandNumbers() {

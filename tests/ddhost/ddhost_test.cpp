@@ -242,7 +242,7 @@ TEST(Misfit, EachTypeKindTakesItsForms) {
         {99, text, false, nullptr},
     };
     for (const Case& c : cases) {
-        const auto need = ddhost::misfit(c.code, c.value, c.emptyFits);
+        const auto need = ddhost::misfit(c.code, std::nullopt, c.value, c.emptyFits);
         const std::string what = ddhost::typeName(c.code) + " <- " + plat::varTypeName(c.value.type());
         if (c.need) {
             ASSERT_TRUE(need.has_value()) << what;
@@ -447,7 +447,7 @@ TEST(Excerpt, NoCutShowsACodeInForce) {
         // The escapes a message adds are read as they are shown: with 85 a code,
         // U+0085 shows as \u and the mask; with other codes as \u0085.
         const CodesInForce override("85,48213,615027,29471");
-        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u" + mask + n('t', 34) + "... (61 characters)");
+        EXPECT_EQ(ddhost::excerpt("\xc2\x85" + n('t', 60)), "\\u" + mask + n('t', 25) + "... (61 characters)");
         EXPECT_EQ(ddhost::excerpt("\xc2\x85 85"), "\\u" + mask + " " + mask);
         EXPECT_EQ(ddhost::excerpt("\xc2\x86 86"), "\\u0086 86");
     }
@@ -456,7 +456,7 @@ TEST(Excerpt, NoCutShowsACodeInForce) {
         // show 56094; \x02 and 222 not 2222.
         const CodesInForce builtIn(nullptr);
         EXPECT_EQ(ddhost::excerpt("\x05" "6094"), "\\x" + mask);
-        EXPECT_EQ(ddhost::excerpt("\x05" "6094" + n('t', 60)), "\\x" + mask + n('t', 32) + "... (65 characters)");
+        EXPECT_EQ(ddhost::excerpt("\x05" "6094" + n('t', 60)), "\\x" + mask + n('t', 25) + "... (65 characters)");
         EXPECT_EQ(ddhost::excerpt("\x05" "6095"), "\\x056095");
         EXPECT_EQ(ddhost::excerpt("\x05 6094"), "\\x05 6094");
         const CodesInForce override("1111,2222,3333,4444");
@@ -722,6 +722,12 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
          "the 2nd --answer does not fit dummy_float (Float): a number is needed", "help run"},
         {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "empty"},
          "the 2nd --answer does not fit dummy_float (Float): a number is needed", "help run"},
+        // A number beyond what the Float holds (a 4-byte float); one that only rounds
+        // is taken (Program.AnAnswerThatOnlyRoundsIsTaken).
+        {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "1e39", "--answer", "3"},
+         "the 2nd --answer does not fit dummy_float (Float): a number within a float's range is needed", "help run"},
+        {{"run", "loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", "-3.5e38"},
+         "the 2nd --answer does not fit dummy_float (Float): a number within a float's range is needed", "help run"},
         {{"run", "loop_test", "--answer", "4"},
          "the 1st --answer does not fit the 4 options of SelectFromList: an index from 0 to 3 is needed", "help run"},
         {{"run", "loop_test", "--answer", "0.5"},
@@ -745,6 +751,14 @@ TEST_F(Program, UsageErrorsAreOneLineAndAPointerToTheHelp) {
         {{"run", std::string(35, 'a') + "805731" + std::string(30, 'b')},
          "unknown item " + std::string(35, 'a') + "... (71 characters)", "help run"},
         {{"run", "loop_test", "--reply", ".1e3=0"}, "--reply: <access code> is no command of the device", "help run"},
+        // ... nor where one reading of a number is a code and another is not (100 of
+        // 100x1, 0x13ABD after an escape's last 0), nor in what ddhost spells anew
+        // of what was typed.
+        {{"describe", "100x1"}, "unknown item <access code>x1", "help describe"},
+        {{"describe", "\x10" "x13ABD"}, "unknown item \\x1<access code>", "help describe"},
+        {{"describe", "\x01" "00x1"}, "unknown item \\x<access code>x1", "help describe"},
+        {{"run", "loop_test", "--abort-at", "\xc2\x90" "xdb1e"},
+         "--abort-at takes an integer from 1 to 1000000000, not \"\\u009<access code>\"", "help run"},
         // The help is text only: --json with it, in any of its forms, is refused.
         {{"help", "--json"}, "help takes no --json option: the help is text only", "--help"},
         {{"help", "run", "--json"}, "help takes no --json option: the help is text only", "help run"},
@@ -963,19 +977,36 @@ TEST_F(Program, AnEscapeInTheModulePathRunsIntoNoCode) {
 }
 
 TEST_F(Program, SetValuesThatDoNotFitTheTypeAreWarnedAboutWithoutTheirValue) {
+    const std::string kSWLockRange = "an integer from 0 to 65535 is needed (2 bytes)";
     struct Case {
         std::string set;
         std::string warning;  // "" when none
     };
     const std::vector<Case> cases = {
         {"SWLock=0x", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
-        {"SWLock=-1", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; an integer of 0 or more is needed"},
-        {"SWLock=-0x10", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; an integer of 0 or more is needed"},
+        {"SWLock=-1", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; " + kSWLockRange},
+        {"SWLock=-0x10", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; " + kSWLockRange},
+        // A value outside the variable's size: SWLock has 2 bytes, Pressure1Unit and
+        // PollingAddress 1; a Float holds what a 4-byte float holds.
+        {"SWLock=80573", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; " + kSWLockRange},
+        {"SWLock=0x10000", "ddhost: warning: --set gives SWLock (Unsigned integer) a Long value; " + kSWLockRange},
+        {"Pressure1Unit=300", "ddhost: warning: --set gives Pressure1Unit (Enumerated) a Long value; "
+                              "an integer from 0 to 255 is needed (1 byte)"},
+        {"Pressure1Unit=-1", "ddhost: warning: --set gives Pressure1Unit (Enumerated) a Long value; "
+                             "an integer from 0 to 255 is needed (1 byte)"},
+        {"PollingAddress=256", "ddhost: warning: --set gives PollingAddress (Unsigned integer) a Long value; "
+                               "an integer from 0 to 255 is needed (1 byte)"},
+        {"Pressure1Damping=-1e39", "ddhost: warning: --set gives Pressure1Damping (Float) a Double value; "
+                                   "a number within a float's range is needed"},
         {"SWLock=s3cr3t", "ddhost: warning: --set gives SWLock (Unsigned integer) a String value; an integer is needed"},
         {"SWLock=805.73", "ddhost: warning: --set gives SWLock (Unsigned integer) a Double value; an integer is needed"},
         {"Pressure1Damping=hello", "ddhost: warning: --set gives Pressure1Damping (Float) a String value; a number is needed"},
         {"Pressure1Damping=null", "ddhost: warning: --set gives Pressure1Damping (Float) a Null value; a number is needed"},
-        {"SWLock=80573", ""},
+        {"SWLock=4242", ""},
+        {"SWLock=0xFFFF", ""},
+        {"Pressure1Unit=255", ""},
+        {"Pressure1Damping=3.4e38", ""},
+        {"Pressure1Damping=1e-60", ""},  // it rounds to 0 as a float
         {"SWLock=0x10", ""},
         {"Pressure1Damping=-2", ""},
         {"SWLock=empty", ""},
@@ -1392,6 +1423,21 @@ TEST_F(Program, TheOverviewJsonSaysWhatItsTextSays) {
         if (e.contains("label")) {
             EXPECT_NE(text.find(e["label"].get<std::string>() + "\n"), std::string::npos) << e;
         }
+    }
+}
+
+TEST_F(Program, AnAnswerThatOnlyRoundsIsTaken) {
+    // A Float holds it, rounded: 1e-60 becomes 0, 3.4e38 stays within its range.
+    for (const char* answer : {"1e-60", "3.4e38", "-3.4e38"}) {
+        const json run = runJson({"loop_test", "--set", "primary_variable_code=0", "--answer", "2", "--answer", answer,
+                                  "--answer", "3"});
+        EXPECT_EQ(run["aborted"], true) << answer;  // ended by End
+        bool fixed = false;  // the operator is told of the fixed current
+        for (const json& call : run["calls"])
+            if (call.contains("shown") && call["shown"].is_string() &&
+                call["shown"].get<std::string>().starts_with("Fld dev output is fixed at "))
+                fixed = true;
+        EXPECT_TRUE(fixed) << answer << ": " << run["calls"];
     }
 }
 

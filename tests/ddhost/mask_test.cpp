@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "mask.h"
+#include "reading_rule.h"
 #include "message.h"
 #include "rules/access_codes.h"
 #include "text.h"
@@ -50,6 +51,7 @@ namespace {
 using json = nlohmann::ordered_json;
 using ddhost::AccessCodeMask;
 using ddhost::kAccessCodeMask;
+using ddhost_test::RuleOfReadings;
 
 const std::string kMask(kAccessCodeMask);
 
@@ -401,106 +403,76 @@ TEST(Mask, WhatTheUserTypedLosesEveryNumberThatIsACode) {
                                            {".100e3", kMask},
                                            {".1e3=0", kMask + "=0"},
                                            {"x.1e3", "x" + kMask},
-                                           {".1e2", ".1e2"},
+                                           {".1e2", "." + kMask},  // 1e2 read from its first digit
                                            {"x.5", "x.5"}})
         EXPECT_EQ(builtIn.maskTyped(c.typed), c.expected) << c.typed;
 }
 
 // ================================================================ every short text
 
-// What a text shows of the codes, read without the mask's own scanner: a
-// number, read from the left as a reader takes it (0x and hexadecimal digits, or
-// digits with a point, fraction and exponent, or a point and fraction), or a run of
-// decimal digits, whose value is a code. Answers the first such spelling.
-std::optional<std::string> spelledCode(std::string_view t, const std::vector<std::int32_t>& codes) {
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    auto hexDigit = [&](char c) { return digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
-    auto isCode = [&](double v) { return std::find(codes.begin(), codes.end(), v) != codes.end(); };
-    auto digitsEnd = [&](std::size_t i) {
-        while (i < t.size() && digit(t[i])) ++i;
-        return i;
-    };
-    auto valueOf = [&](std::size_t from, std::size_t to, bool hex) {
-        double v = -1;
-        if (hex) {
-            std::uint64_t h = 0;
-            if (std::from_chars(t.data() + from, t.data() + to, h, 16).ec == std::errc()) v = static_cast<double>(h);
-        } else {
-            std::from_chars(t.data() + from, t.data() + to, v);
-        }
-        return v;
-    };
-    // Every run of decimal digits.
-    for (std::size_t i = 0; i < t.size();) {
-        if (!digit(t[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t end = digitsEnd(i);
-        if (isCode(valueOf(i, end, false))) return std::string(t.substr(i, end - i));
-        i = end;
+// Whether `shown`, a line as oneLine writes it, ends inside an escape (\\, \n,
+// \x1b, \u0085).
+bool splitsEscape(std::string_view shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] != '\\') continue;
+        if (i + 1 == shown.size()) return true;
+        const std::size_t length = shown[i + 1] == 'x' ? 4 : shown[i + 1] == 'u' ? 6 : 2;
+        if (i + length > shown.size()) return true;
+        i += length - 1;
     }
-    // Every number from the left.
-    for (std::size_t i = 0; i < t.size();) {
-        std::size_t end = i;
-        double value = -1;
-        if (t[i] == '0' && i + 2 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X') && hexDigit(t[i + 2])) {
-            end = i + 2;
-            while (end < t.size() && hexDigit(t[end])) ++end;
-            value = valueOf(i + 2, end, true);
-        } else {
-            end = digitsEnd(i);
-            bool any = end > i;
-            if (end < t.size() && t[end] == '.' && (any || (end + 1 < t.size() && digit(t[end + 1])))) {
-                end = digitsEnd(end + 1);
-                any = true;
-            }
-            if (!any) {
-                ++i;
-                continue;
-            }
-            if (end < t.size() && (t[end] == 'e' || t[end] == 'E')) {
-                std::size_t e = end + 1;
-                if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
-                if (e < t.size() && digit(t[e])) end = digitsEnd(e);
-            }
-            value = valueOf(i, end, false);
-        }
-        if (isCode(value)) return std::string(t.substr(i, end - i));
-        i = end;
-    }
-    return std::nullopt;
+    return false;
 }
 
-// A line as the line path masks it, without its names (a letter or _ and what
-// follows it of letters, digits and _), which keep their digits.
-std::string withoutNames(std::string_view line) {
-    std::string out;
-    for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
-            while (i < line.size() && (std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
-            out += ' ';
-        } else {
-            out += line[i++];
-        }
-    }
-    return out;
+// The code sets of the exhaustive test: the built-in codes, and small ones that
+// short texts spell in many ways and where one reading of a text is a code and
+// another is not (1000x1 holds 1000, 100, 0x1 and 1; 0xa0x1 holds 160 and 1).
+const std::vector<std::pair<const char*, rules::AccessCodes>> kScanCodeSets = {
+    {"built-in", rules::BuiltInAccessCodes()},
+    {"1,10,11,100", {1, 10, 11, 100}},
+    {"1,2,3,4", {1, 2, 3, 4}},
+    {"16,1600,160,256", {16, 1600, 160, 256}},
+};
+
+// The readings as the rule gives them, on texts whose answer is plain.
+TEST(MaskRule, TheRuleOfReadingsMasksWhatEachReadingTakes) {
+    const RuleOfReadings builtIn(list(rules::BuiltInAccessCodes()));
+    struct Case {
+        std::string text, shown;
+    };
+    for (const Case& c : std::vector<Case>{{"100x1", kMask + "x1"},
+                                           {"1000x1", kMask + "0x1"},
+                                           {"0x1e2", "0x" + kMask},
+                                           {"00x13ABD", "0" + kMask},
+                                           {"0x13ABD0x13ABD", kMask},
+                                           {"100.", kMask + "."},
+                                           {"-100.5", "-" + kMask + ".5"},
+                                           {"101 80574 4242 0x13ABE 805730", "101 80574 4242 0x13ABE 805730"}})
+        EXPECT_EQ(builtIn.shown(c.text), c.shown) << c.text;
 }
 
-TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
-    // Small codes, so that codes occur in short texts: 1 and 10 are 0x1 and 0xa, 100
-    // is 1e2, .1e3 and 0x64.
-    const rules::AccessCodes codes{1, 10, 11, 100};
-    const std::vector<std::int32_t> all = list(codes);
+// The mask against the rule of readings over every short text of the number
+// syntax, with each code set. Every text of up to four characters takes every path
+// a text takes: typed (maskTyped, and a typed value of a code variable), as a
+// message shows it (echo), as an output shows a value with escapes (maskEscapes),
+// as a trace line of a code variable shows it quoted and bare (maskLine), as a
+// number value (maskValue), and cut short (excerpt); every text of five characters
+// is read as typed. One more character would take fifteen times as long, too long
+// for the sanitizer build.
+class MaskScan : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(MaskScan, EveryShortTextIsMaskedAsTheReadingsGive) {
+    const auto& [name, codes] = kScanCodeSets[GetParam()];
+    SCOPED_TRACE(name);
     const AccessCodeMask mask(codes);
-    // The number syntax, a letter that is no hexadecimal digit and a control character.
-    const std::string alphabet = std::string("012.xXeE+-ag") + '\x01';
-    constexpr std::size_t kLongest = 5;
+    const RuleOfReadings rule(list(codes));
+    // The number syntax, a letter that is no hexadecimal digit, a backslash and
+    // control characters (one whose escape ends in 0 before an x).
+    const std::string alphabet = std::string("012.xXeE+-ag\\") + '\x01' + '\x10';
+    constexpr std::size_t kEveryPath = 4, kLongest = 5;
 
-    // A scan that never returns fails the test, naming the text it was given, instead
-    // of hanging it: the text at hand is kept as its letters' positions in the
-    // alphabet (a digit each, base 16) with a leading 1.
+    // A scan that never returns fails the test, naming the text it was given,
+    // instead of hanging it: the text at hand is kept as its letters' positions in
+    // the alphabet (a digit each, base 16) with a leading 1.
     std::atomic<std::uint64_t> current{1};
     std::atomic<bool> finished{false};
     std::thread watchdog([&] {
@@ -513,15 +485,17 @@ TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
         std::_Exit(1);
     });
 
-    std::size_t texts = 0, masked = 0;
+    std::size_t masked = 0, failures = 0;
+    auto expect = [&](const char* path, const std::string& given, const std::string& got, const std::string& want) {
+        if (got == want || ++failures > 20) return;
+        ADD_FAILURE() << path << " of \"" << ddhost::oneLine(given) << "\" shows \"" << ddhost::oneLine(got)
+                      << "\", the readings give \"" << ddhost::oneLine(want) << "\"";
+    };
+    // Cut after 40 characters, within the text or the escape of its first character.
+    const std::string pad(38, 'g'), tail(23, 'g');
     json value = typed("String", "");  // a typed value of a code variable
     std::string t;
     std::vector<std::size_t> at;  // the letter of the alphabet at each position of t
-    auto check = [&](const char* path, const std::string& typed, const std::string& shown) {
-        if (auto code = spelledCode(shown, all))
-            ADD_FAILURE() << path << " of \"" << ddhost::oneLine(typed) << "\" shows \"" << ddhost::oneLine(shown)
-                          << "\", which spells " << *code;
-    };
     for (std::size_t length = 1; length <= kLongest; ++length) {
         at.assign(length, 0);
         while (true) {
@@ -529,31 +503,37 @@ TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
             std::uint64_t code = 1;
             for (std::size_t k = 0; k < length; ++k) t[k] = alphabet[at[k]], code = code * 16 + at[k];
             current = code;
-            ++texts;
-            // Text as typed.
             const std::string asTyped = mask.maskTyped(t);
-            check("maskTyped", t, asTyped);
-            if (mask.maskTyped(asTyped) != asTyped) ADD_FAILURE() << "masked twice: " << ddhost::oneLine(t);
+            expect("maskTyped", t, asTyped, rule.shown(t));
             if (asTyped != t) ++masked;
-            // As a message repeats it: on one line, its control character escaped.
-            check("echo", t, ddhost::echo(t, mask));
-            // A text value of a code variable, and a number that the text spells.
-            value["value"] = t;
-            mask.maskValue(value);
-            if (value["value"] != asTyped) ADD_FAILURE() << "typed value of " << ddhost::oneLine(t) << ": " << value;
-            if (const auto n = ddhost::readWholeNumber(t); n && n->number.value) {
-                json number = n->negative ? -*n->number.value : *n->number.value;
-                const std::string before = number.dump();
-                mask.maskValue(number);
-                check("maskValue", before, number.is_string() ? number.get<std::string>() : number.dump());
+            if (length <= kEveryPath) {
+                value["value"] = t;
+                mask.maskValue(value);
+                expect("maskValue", t, value["value"].get<std::string>(), asTyped);
+                // As a message shows it, and the escapes of an output alone.
+                const std::string line = ddhost::oneLine(t);
+                expect("echo", t, ddhost::echo(t, mask), rule.shown(line));
+                expect("maskEscapes", line, mask.maskEscapes(line), rule.shown(line, true));
+                // A number value that the text spells, as the outputs write it.
+                if (const auto n = ddhost::readWholeNumber(t); n && n->number.value) {
+                    json number = n->negative ? -*n->number.value : *n->number.value;
+                    const std::string written = number.dump();
+                    mask.maskValue(number);
+                    expect("maskValue", written, number.is_string() ? number.get<std::string>() : written,
+                           rule.shown(written));
+                }
+                // A trace line of a code variable, with the text quoted and bare.
+                const std::string trace = "SWLock_BACKUP(\"" + t + "\") = " + t;
+                expect("maskLine", trace, mask.maskLine(trace),
+                       rule.shown(trace, false, RuleOfReadings::namesOf(trace)));
+                // Cut short within the text: what is shown holds no code, and no
+                // escape is split.
+                const std::string cut = ddhost::excerpt(pad + t + tail, mask);
+                const std::string shown = cut.substr(0, cut.find("... ("));
+                expect("excerpt", pad + t + tail, shown, rule.shown(shown));
+                if (splitsEscape(shown) && ++failures <= 20)
+                    ADD_FAILURE() << "excerpt of \"" << ddhost::oneLine(t) << "\" splits an escape: " << cut;
             }
-            // A trace line of a code variable, with the text quoted and bare: the
-            // quoted text as a whole, the rest but for its names.
-            const std::string line = "SWLock_BACKUP(\"" + t + "\") = " + t;
-            const std::string shown = mask.maskLine(line);
-            const std::size_t open = shown.find('"'), close = shown.rfind('"');
-            check("maskLine", line, shown.substr(open + 1, close - open - 1));
-            check("maskLine", line, withoutNames(shown.substr(close + 1)));
             // The next text of this length.
             std::size_t k = length;
             while (k > 0 && ++at[k - 1] == alphabet.size()) at[--k] = 0;
@@ -562,8 +542,42 @@ TEST(MaskScan, EveryShortTextOfTheNumberSyntaxIsScannedToItsEndAndShowsNoCode) {
     }
     finished = true;
     watchdog.join();
-    EXPECT_EQ(texts, 402233u) << "every text of 1 to 5 letters of 13";
-    EXPECT_GT(masked, texts / 10) << "codes occur in the texts";
+    // The fewest with 16,1600,160,256, which these texts spell in hexadecimal only.
+    EXPECT_GT(masked, 100u) << "codes occur in the texts";
+}
+
+// One suite per code set, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(BuiltInCodes, MaskScan, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Codes1_10_11_100, MaskScan, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Codes1_2_3_4, MaskScan, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Codes16_1600_160_256, MaskScan, ::testing::Values(3));
+
+// Longer texts, drawn at random: masks that follow one another across a text.
+TEST(MaskRule, LongerTextsAreMaskedAsTheReadingsGive) {
+    const std::string alphabet = std::string("0123456789.xXeEaAbBcCdDfF+-g ") + '\x01';
+    std::uint64_t state = 88172645463325252ull;  // xorshift: the same texts in every run
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (const auto& [name, codes] : kScanCodeSets) {
+        SCOPED_TRACE(name);
+        const AccessCodeMask mask(codes);
+        const RuleOfReadings rule(list(codes));
+        std::size_t failures = 0;
+        for (int i = 0; i < 20000 && failures < 10; ++i) {
+            std::string t(6 + next() % 40, ' ');
+            for (char& c : t) c = alphabet[next() % alphabet.size()];
+            const std::string got = mask.maskTyped(t), want = rule.shown(t);
+            if (got != want) {
+                ++failures;
+                ADD_FAILURE() << "\"" << ddhost::oneLine(t) << "\": \"" << ddhost::oneLine(got) << "\", the readings give \""
+                              << ddhost::oneLine(want) << "\"";
+            }
+        }
+    }
 }
 
 TEST(Mask, TheTextOutputComesFromTheMaskedRecord) {
@@ -884,6 +898,72 @@ TEST_F(MaskedProgram, MessagesThatRepeatWhatWasTypedShowNoCode) {
                 if (auto line = lineWithDigits(o.err, code)) ADD_FAILURE() << "stderr shows a code: " << *line;
         }
     }
+}
+
+// Where one reading of what was typed is a code and another is not, where an
+// escape's last digit starts a hexadecimal code, in the locals of a method, in a
+// library's message and in what ddhost spells anew: no code shows, in text or JSON.
+TEST_F(MaskedProgram, EveryReadingOfWhatWasTypedIsMasked) {
+    const std::string builtInCodes = "100,80573,56094,9307";
+    const auto root = std::filesystem::temp_directory_path() / ("qrv_ddhost_readings_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = root / "100x1";
+    std::filesystem::create_directories(dir);
+    const std::string module = (dir / "QRVPressLevel.so").string();
+    std::filesystem::copy_file(std::filesystem::path(QRV_DDHOST_PATH).parent_path() / "QRVPressLevel.so", module,
+                               std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        std::vector<std::string> args;
+        std::string codes;                   // ZRN52_ACCESS_CODES
+        std::string shown;                   // what the output (stdout and stderr) shows
+        std::vector<std::string> forbidden;  // what it must not show
+    };
+    const std::vector<Case> cases = {
+        {{"describe", "100x1"}, builtInCodes, "unknown item <access code>x1", {"100"}},
+        {{"run", "__QRV__post_download", "--set", "SWLock_BACKUP=100x1"}, builtInCodes,
+         "SWLock: String \"<access code>x1\"", {"100x1"}},
+        {{"run", "__QRV__post_download", "--set", "SWLock_BACKUP=100x1", "--json"}, builtInCodes,
+         "\"value\": \"<access code>x1\"", {"100x1"}},
+        {{"--module", module, "info", "--json"}, builtInCodes, "/<access code>x1/QRVPressLevel.so", {"100x1"}},
+        {{"--module", module, "overview"}, builtInCodes, "/<access code>x1/QRVPressLevel.so", {"100x1"}},
+        {{"--module", module, "--version"}, builtInCodes, "/<access code>x1/QRVPressLevel.so", {"100x1"}},
+        {{"--module", module, "--version", "--json"}, builtInCodes, "/<access code>x1/QRVPressLevel.so", {"100x1"}},
+        {{"describe", "\x01" "00x1"}, builtInCodes, "unknown item \\x<access code>x1", {"0100"}},
+        {{"describe", "0xa0x1"}, "160,80573,56094,9307", "unknown item <access code>x1", {"0xa0"}},
+        {{"describe", "\x10" "x13ABD"}, builtInCodes, "unknown item \\x1<access code>", {"13ABD"}},
+        {{"describe", "\xc2\x80" "x13abd"}, builtInCodes, "unknown item \\u008<access code>", {"13abd"}},
+        {{"run", "loop_test", "--abort-at", "\xc2\x90" "xdb1e"}, builtInCodes, "not \"\\u009<access code>\"",
+         {"db1e"}},
+        {{"run", "write_ResetInputValue", "--set", "ResetInputValue_LOCAL=-80573"}, builtInCodes,
+         "ResetInputValue: \"-<access code>\"", {"80573"}},
+        {{"run", "write_ResetInputValue", "--set", "ResetInputValue_LOCAL=-80573", "--json"}, builtInCodes,
+         "\"-<access code>\"", {"80573"}},
+        {{"run", "loop_test", "--reply", "175=0,0,0x80"}, "128,80573,56094,9307",
+         "the communication status <access code> (<access code>) sets bit 7", {"128", "0x80"}},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const std::string& a : c.args) what += " " + ddhost::oneLine(a);
+        SCOPED_TRACE("ddhost" + what + " with " + c.codes);
+        const Outcome o = ddhostRunAll({c.args}, childEnvironment(c.codes)).front();
+        const std::string all = o.out + o.err;
+        EXPECT_NE(all.find(c.shown), std::string::npos) << all.substr(0, 2000);
+        for (const std::string& f : c.forbidden) EXPECT_EQ(all.find(f), std::string::npos) << f << " in " << all;
+    }
+    std::filesystem::remove_all(root);
+
+    // A library's message that quotes an argument: the module path that cannot be
+    // made absolute in a working folder that was deleted.
+    const auto gone = std::filesystem::temp_directory_path() / ("qrv_ddhost_gone_" + std::to_string(::getpid()));
+    const auto err = gone.string() + ".err";
+    std::filesystem::create_directories(gone);
+    const std::string command = "cd '" + gone.string() + "' && rmdir '" + gone.string() + "' && exec '" +
+                                QRV_DDHOST_PATH + "' --module 80573/QRVPressLevel.so --version 2>'" + err + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    const std::string message = readFile(err);
+    std::filesystem::remove(err);
+    EXPECT_NE(status, 0) << message;
+    EXPECT_NE(message.find("[<access code>/QRVPressLevel.so]"), std::string::npos) << message;
+    EXPECT_EQ(message.find("80573"), std::string::npos) << message;
 }
 
 TEST_F(MaskedProgram, DescribeOfTheCodeVariablesShowsNoCode) {

@@ -221,17 +221,18 @@ void setValues(refhost::Host& host, const Options& o) {
     for (const auto& [name, value] : o.devices) host.setDeviceValue(name, value);
 }
 
-// A value whose form does not fit its variable's type is set all the same (tests
-// set such values on purpose), with a warning that never shows the value: some
-// variables hold access codes. The types are asked once the values are in place.
+// A value whose form or size does not fit its variable's type is set all the same
+// (tests set such values on purpose), with a warning that never shows the value:
+// some variables hold access codes. The types are asked once the values are in place.
 void warnMisfits(refhost::Host& host, const Options& o) {
     for (const auto& [option, values] : {std::pair{"--set", &o.sets}, std::pair{"--device", &o.devices}})
         for (const auto& [name, value] : *values) {
-            const auto code = host.variableTypeCode(name);
-            if (!code) continue;
-            if (auto need = ddhost::misfit(*code, value, true))
-                std::cerr << "ddhost: warning: " << option << " gives " << name << " (" << ddhost::typeName(*code)
-                          << ") a " << plat::varTypeName(value.type()) << " value; " << *need << "\n";
+            const auto type = host.variableType(name);
+            if (!type) continue;
+            if (auto need = ddhost::misfit(type->typeCode, type->size, value, true))
+                std::cerr << "ddhost: warning: " << option << " gives " << ddhost::echo(name) << " ("
+                          << ddhost::typeName(type->typeCode) << ") a " << plat::varTypeName(value.type())
+                          << " value; " << *need << "\n";
         }
 }
 
@@ -307,7 +308,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     // A host would not offer a method that is not valid in this state.
     refhost::RequestRecord validity = host.compute(name, {}, refhost::Operation::Validity);
     if (!validity.error && validity.validity && *validity.validity == plat::kFalse)
-        std::cerr << "ddhost: note: " << name
+        std::cerr << "ddhost: note: " << ddhost::echo(name)
                   << " is not valid in this state (a host would not offer it); it runs all the same\n";
 
     run.inAbort = plat::toVBool(o.inAbort);
@@ -316,11 +317,11 @@ int runMethod(refhost::Host& host, const Options& o) {
     run.actionVariable = o.actionOf ? o.actionOf : actionVariableOf(host, name);
     run.request.trace = o.trace;
     run.answerCheck = [&host](const refhost::DialogAnswer& a) -> std::optional<std::string> {
-        auto code = host.variableTypeCode(a.variable);
-        if (!code) return std::nullopt;
-        auto need = ddhost::misfit(*code, a.value, false);
+        const auto type = host.variableType(a.variable);
+        if (!type) return std::nullopt;
+        auto need = ddhost::misfit(type->typeCode, type->size, a.value, false);
         if (!need) return std::nullopt;
-        return a.variable + " (" + ddhost::typeName(*code) + "): " + *need;
+        return a.variable + " (" + ddhost::typeName(type->typeCode) + "): " + *need;
     };
     refhost::MethodRunRecord record = host.runMethod(name, run);
     if (record.refusedAnswer) {
@@ -342,7 +343,7 @@ int runMethod(refhost::Host& host, const Options& o) {
     reportUnused(o, record);
     if (record.request.error) {
         const refhost::ErrorInfo& e = *record.request.error;
-        std::cerr << "ddhost: the run of " << name << " failed: " << errorLine(e.code, e.source, e.description)
+        std::cerr << "ddhost: the run of " << ddhost::echo(name) << " failed: " << errorLine(e.code, e.source, e.description)
                   << "\n";
         return ddhost::kExitFailed;
     }
@@ -434,13 +435,18 @@ int runCommandLine(int argc, char** argv) {
         if (o.command == "version") return version(o);
         return run(o);
     } catch (const UsageError& e) {
-        std::cerr << "ddhost: " << e.message << "\n" << ddhost::helpPointer(e.command) << "\n";
+        // A usage message repeats what was typed, and may spell it anew (a number in
+        // another base): the whole line passes through the mask.
+        std::cerr << "ddhost: " << ddhost::AccessCodeMask::inForce().maskTyped(e.message) << "\n"
+                  << ddhost::helpPointer(e.command) << "\n";
         return ddhost::kExitUsage;
     } catch (const plat::Error& e) {
         std::cerr << "ddhost: " << errorLine(e.code(), e.source(), e.description()) << "\n";
         return ddhost::kExitFailed;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: " << ddhost::oneLine(e.what()) << "\n";
+        // A library's message may quote an argument (a path the file system could
+        // not make absolute).
+        std::cerr << "ddhost: " << ddhost::echo(e.what()) << "\n";
         return ddhost::kExitFailed;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <ostream>
 #include <streambuf>
 
@@ -60,23 +61,189 @@ bool mentionsCodeVariable(std::string_view line) {
     return false;
 }
 
-// Whether a number as ddhost reads it starts at `i`: a digit, or a point before a digit.
-bool numberStarts(std::string_view t, std::size_t i) {
-    return isDigit(t[i]) || (t[i] == '.' && i + 1 < t.size() && isDigit(t[i + 1]));
-}
+// The spans of a text that read as an access code in force, and the text with
+// each of them shown as the mask. A span is masked when any of these readings
+// takes it for a code:
+// - every run of decimal digits, as long as it goes;
+// - the number the value reader reads (readNumber) from every place where a reader
+//   may start one: the first digit of every run of decimal digits (also of one
+//   inside a hexadecimal number or after an escape's letter: "0x1e2" holds
+//   "1e2"), and a point before a digit;
+// - every 0x (0X) with the hexadecimal digits after it, wherever it starts, also
+//   inside a run of digits ("00x13ABD");
+// - where such a 0x starts inside a run of digits, the digits before it as a
+//   number of their own ("1000x1" holds 100).
+// Spans that overlap or touch become one mask. A point that ends a number
+// ("80573." at the end of a sentence) stays after the mask: it adds nothing to
+// the number. What the masks leave is read again as it then shows, until no
+// reading takes more for a code: cut short by a mask, a number can become one
+// (0x13ABD of "0x13ABD0x13ABD" once the second 0x13ABD is masked).
+class Readings {
+public:
+    Readings(std::string_view text, const std::vector<std::int32_t>& codes)
+        : text_(text), shown_(text), masked_(text.size(), false), codes_(codes) {}
 
-// The number that starts at `i` as the mask takes it: the value reader's number,
-// but one that runs into the start of a 0x hexadecimal number ends there, so that
-// no digit before it ("00x13ABD", "0x1A00x13ABD") hides the hexadecimal number
-// that a reader sees. A point that the hexadecimal number follows at once (".0x1")
-// starts no number: the answer then ends at `i`, and the caller moves on by the
-// point.
-NumberText maskedNumber(std::string_view t, std::size_t i) {
-    NumberText n = readNumber(t, i);
-    for (std::size_t k = i + 1; k < n.end; ++k)
-        if (hexadecimalStarts(t, k)) return readNumber(t.substr(0, k), i);
-    return n;
-}
+    // Characters that no reading takes (the names of a trace line).
+    void exclude(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) shown_[i] = kNoNumber;
+    }
+
+    // Reads from every place in [from, to), then on.
+    void readFrom(std::size_t from, std::size_t to) {
+        std::vector<std::size_t> starts(to - from);
+        std::iota(starts.begin(), starts.end(), from);
+        readAt(std::move(starts));
+    }
+
+    // Reads from each place of `starts` and masks what is a code; then reads again
+    // what the new masks made, until nothing more is a code. Each round reads the
+    // text as the round before left it and masks all it found at once.
+    void readAt(const std::vector<std::size_t>& starts) {
+        std::vector<Span> found;
+        for (std::size_t p : starts) collect(p, found);
+        std::erase_if(found, [](const Span& s) { return !s.code; });
+        std::vector<std::size_t> next;
+        std::vector<Span> before, now;
+        while (!found.empty()) {
+            mark(found, true);
+            // A reading changes only next to a new mask: one that ran into it from
+            // the left now ends there, and a run of digits may now start after it.
+            next.clear();
+            for (const Span& s : found) {
+                if (s.begin > 0 && !masked_[s.begin - 1]) startsOfNumbersCutAt(s.begin, next);
+                if (s.end < shown_.size() && !masked_[s.end]) next.push_back(s.end);
+            }
+            std::ranges::sort(next);
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            // Of the readings from those places, those the text did not show before.
+            before.clear();
+            mark(found, false);
+            for (std::size_t p : next) collect(p, before);
+            mark(found, true);
+            now.clear();
+            for (std::size_t p : next) collect(p, now);
+            const auto place = [](const Span& s) { return std::pair(s.begin, s.end); };
+            std::ranges::sort(before, {}, place);
+            found.clear();
+            for (const Span& s : now)
+                if (s.code && !std::ranges::binary_search(before, place(s), {}, place)) found.push_back(s);
+        }
+    }
+
+    // The text, each masked span as the mask.
+    std::string text() const {
+        std::string out;
+        out.reserve(text_.size());
+        for (std::size_t i = 0; i < text_.size();) {
+            const bool masked = masked_[i];
+            const std::size_t from = i;
+            while (i < text_.size() && masked_[i] == masked) ++i;
+            if (masked)
+                out += kAccessCodeMask;
+            else
+                out.append(text_.substr(from, i - from));
+        }
+        return out;
+    }
+
+private:
+    struct Span {
+        std::size_t begin, end;
+        bool code;
+    };
+    // What a masked or excluded character reads as: no part of a number.
+    static constexpr char kNoNumber = ' ';
+
+    bool digitAt(std::size_t i) const { return i < shown_.size() && isDigit(shown_[i]); }
+    std::size_t digitsFrom(std::size_t i) const {
+        while (digitAt(i)) ++i;
+        return i;
+    }
+    std::size_t digitsBefore(std::size_t i) const {
+        while (i > 0 && isDigit(shown_[i - 1])) --i;
+        return i;
+    }
+    bool isCodeValue(double v) const {
+        return std::ranges::any_of(codes_, [v](std::int32_t c) { return v == static_cast<double>(c); });
+    }
+    // Whether the decimal digits [from, to) spell a code.
+    bool digitsAreCode(std::size_t from, std::size_t to) const {
+        while (from < to && shown_[from] == '0') ++from;
+        if (to - from > 10) return false;  // beyond every 32-bit code
+        std::int64_t v = 0;
+        for (std::size_t i = from; i < to; ++i) v = v * 10 + (shown_[i] - '0');
+        return isCodeValue(static_cast<double>(v));
+    }
+
+    // Masks the spans of `found` (or takes the masks back).
+    void mark(const std::vector<Span>& found, bool masked) {
+        for (const Span& s : found)
+            for (std::size_t i = s.begin; i < s.end; ++i) {
+                masked_[i] = masked;
+                shown_[i] = masked ? kNoNumber : text_[i];
+            }
+    }
+
+    // Each reading that starts at `p`, added to `found`.
+    void collect(std::size_t p, std::vector<Span>& found) const {
+        if (p >= shown_.size()) return;
+        const bool runStart = digitAt(p) && (p == 0 || !digitAt(p - 1));
+        const bool pointStart = shown_[p] == '.' && digitAt(p + 1);
+        const bool hexStart = hexadecimalStarts(shown_, p);
+        if (runStart) {
+            const std::size_t end = digitsFrom(p);
+            found.push_back({p, end, digitsAreCode(p, end)});
+            if (end - 1 > p && hexadecimalStarts(shown_, end - 1)) found.push_back({p, end - 1, digitsAreCode(p, end - 1)});
+        }
+        if (runStart || pointStart || hexStart) {
+            const NumberText n = readNumber(shown_, p);
+            if (n.end > p)
+                found.push_back({p, shown_[n.end - 1] == '.' ? n.end - 1 : n.end, n.value && isCodeValue(*n.value)});
+        }
+    }
+
+    // The places where the numbers start that a new mask at `a` cut short: each
+    // reading that ran on into `a` now ends there, or before the exponent mark (and
+    // its sign) or the x that is left of it.
+    void startsOfNumbersCutAt(std::size_t a, std::vector<std::size_t>& out) const {
+        for (std::size_t back = 0; back <= 2 && back < a; ++back) decimalStartsEndingAt(a - back, out);
+        std::size_t h = a;
+        while (h > 0 && isHexDigit(shown_[h - 1])) --h;
+        if (h >= 2 && (shown_[h - 1] == 'x' || shown_[h - 1] == 'X') && shown_[h - 2] == '0') out.push_back(h - 2);
+    }
+
+    // The places where a decimal number that ends at `e` may start: digits with a
+    // point and fraction, then an exponent.
+    void decimalStartsEndingAt(std::size_t e, std::vector<std::size_t>& out) const {
+        mantissaStartsEndingAt(e, out);
+        const std::size_t d = digitsBefore(e);
+        if (d == e) return;
+        std::size_t m = d;  // the digits as an exponent's
+        if (m > 0 && (shown_[m - 1] == '+' || shown_[m - 1] == '-')) --m;
+        if (m > 0 && (shown_[m - 1] == 'e' || shown_[m - 1] == 'E')) mantissaStartsEndingAt(m - 1, out);
+    }
+
+    // The places where digits with a point and fraction ("5.25", ".25", "5.", "5")
+    // that end at `e` start.
+    void mantissaStartsEndingAt(std::size_t e, std::vector<std::size_t>& out) const {
+        if (e > 0 && shown_[e - 1] == '.') {
+            if (const std::size_t d = digitsBefore(e - 1); d < e - 1) out.push_back(d);
+            return;
+        }
+        const std::size_t d = digitsBefore(e);
+        if (d == e) return;
+        out.push_back(d);
+        if (d > 0 && shown_[d - 1] == '.') {
+            out.push_back(d - 1);
+            if (const std::size_t w = digitsBefore(d - 1); w < d - 1) out.push_back(w);
+        }
+    }
+
+    std::string_view text_;
+    std::string shown_;  // the text as the readings see it: masked and excluded characters are kNoNumber
+    std::vector<bool> masked_;
+    const std::vector<std::int32_t>& codes_;
+};
 
 // The number a whole text spells ([+-] and blanks around it allowed), if any.
 std::optional<double> numberOf(std::string_view t) {
@@ -85,13 +252,6 @@ std::optional<double> numberOf(std::string_view t) {
     const std::optional<SignedNumber> n = readWholeNumber(t);
     if (!n || !n->number.value) return std::nullopt;
     return n->negative ? -*n->number.value : *n->number.value;
-}
-
-// The mask in place of the spelling of a code. A point that ends the spelling
-// ("80573." at the end of a sentence) stays after the mask: it adds nothing to the
-// number.
-std::string masked(std::string_view spelling) {
-    return std::string(kAccessCodeMask) + (spelling.ends_with('.') ? "." : "");
 }
 
 bool isTyped(const json& v) { return v.is_object() && v.contains("type") && v.contains("value"); }
@@ -132,111 +292,57 @@ bool AccessCodeMask::isCode(const json& v) const {
     return false;
 }
 
-// A typed value keeps its type, so that a run can still be followed: only the
-// number gives way to the mask.
-void AccessCodeMask::maskIfCode(json& value) const {
-    if (!isCode(value)) return;
-    if (isTyped(value))
-        value["value"] = std::string(kAccessCodeMask);
-    else
-        value = std::string(kAccessCodeMask);
-}
-
-std::size_t AccessCodeMask::maskNumber(std::string_view t, std::size_t i, std::string& out) const {
-    if (!numberStarts(t, i)) return i;
-    const NumberText n = maskedNumber(t, i);
-    if (n.end == i) return i;
-    const std::string_view token = t.substr(i, n.end - i);
-    // The whole number first (hexadecimal, or decimal with fraction and exponent).
-    if (n.value && isCodeNumber(*n.value)) {
-        out += masked(token);
-        return n.end;
-    }
-    // Then each run of decimal digits in it. A masked run parts the number, and each
-    // part is masked in its turn, so that no part spells a code the whole did not
-    // ("0xa" of 0xa1 once its 1 is masked).
-    std::size_t part = i;
-    bool parted = false;
-    for (std::size_t j = i; j < n.end;) {
-        if (!isDigit(t[j])) {
-            ++j;
-            continue;
-        }
-        std::size_t k = j;
-        while (k < n.end && isDigit(t[k])) ++k;
-        const NumberText r = readNumber(t.substr(j, k - j));
-        if (r.value && isCodeNumber(*r.value)) {
-            out += maskTyped(t.substr(part, j - part));
-            out += kAccessCodeMask;
-            part = k;
-            parted = true;
-        }
-        j = k;
-    }
-    out += parted ? maskTyped(t.substr(part, n.end - part)) : std::string(token);
-    return n.end;
-}
-
-std::size_t AccessCodeMask::maskStep(std::string_view t, std::size_t i, std::string& out) const {
-    const std::size_t next = maskNumber(t, i, out);
-    if (next > i) return next;
-    out += t[i];
-    return i + 1;
-}
-
 std::string AccessCodeMask::maskLine(std::string_view line) const {
     if (!mentionsCodeVariable(line)) return maskEscapes(line);
-    std::string out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == '"') {
-            // A quoted text (a String value, with JSON escapes): as typed text, so
-            // that a code inside it, or one an escape's digits run into, is masked.
+    Readings readings(line, codes_);
+    // Names keep their digits (LinTypeX_00, Pressure1Unit, x80573): a letter or _
+    // that no letter, digit or _ comes right before, and the letters, digits and _
+    // after it. A quoted text (a String value, with JSON escapes) is read as a
+    // whole, as typed text is: its words are no names.
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '"') {
             std::size_t end = i + 1;
             while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
-            end = std::min(end, line.size());
-            out += '"';
-            out += maskTyped(line.substr(i + 1, end - i - 1));
-            if (end < line.size()) out += '"';
-            i = end + 1;
+            i = std::min(end, line.size()) + 1;
             continue;
         }
-        if (isIdentifierStart(c)) {
-            // A name, with the digits that belong to it (LinTypeX_00, Pressure1Unit).
+        if (isIdentifierStart(line[i]) && (i == 0 || !isIdentifierChar(line[i - 1]))) {
             const std::size_t start = i;
             while (i < line.size() && isIdentifierChar(line[i])) ++i;
-            out += line.substr(start, i - start);
+            readings.exclude(start, i);
             continue;
         }
-        i = maskStep(line, i, out);
+        ++i;
     }
-    return out;
+    readings.readFrom(0, line.size());
+    return readings.text();
 }
 
 std::string AccessCodeMask::maskTyped(std::string_view text) const {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) i = maskStep(text, i, out);
-    return out;
+    // Every reading holds a digit.
+    if (std::ranges::none_of(text, isDigit)) return std::string(text);
+    Readings readings(text, codes_);
+    readings.readFrom(0, text.size());
+    return readings.text();
 }
 
 std::string AccessCodeMask::maskEscapes(std::string_view shown) const {
-    std::string out;
-    std::size_t i = 0;
-    while (i < shown.size()) {
-        if (shown[i] != '\\' || i + 1 == shown.size()) {
-            out += shown[i++];
+    Readings readings(shown, codes_);
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i + 1 < shown.size();) {
+        if (shown[i] != '\\') {
+            ++i;
             continue;
         }
         const char kind = shown[i + 1];
-        out += shown.substr(i, 2);
         i += 2;
         if (kind != 'x' && kind != 'u') continue;  // \\, \n, \" and the like: no digits
-        // The number that begins in the escape's digits, with what runs on after it.
-        const std::size_t next = maskNumber(shown, i, out);
-        if (next > i) i = next;
+        // The escape's hexadecimal digits (two after \x, four after \u).
+        const std::size_t end = std::min(shown.size(), i + (kind == 'x' ? 2 : 4));
+        for (; i < end && isHexDigit(shown[i]); ++i) starts.push_back(i);
     }
-    return out;
+    readings.readAt(std::move(starts));
+    return readings.text();
 }
 
 void AccessCodeMask::maskValue(json& value) const {
@@ -286,21 +392,18 @@ void AccessCodeMask::maskRun(json& run, const std::optional<std::string>& action
                 for (const json& a : args)
                     if (a.is_string() && carriesAccessCode(a.get<std::string>())) onCodeVariable = true;
             // A MethodLocals hand-over carries copies of the code variables under
-            // the locals' own names: every local that equals a code is masked.
+            // the locals' own names: every local is masked as a value of a
+            // code-carrying variable is.
             const bool locals = call.contains("locals");
-            if (onCodeVariable) {
-                if (args.is_array())
-                    for (json& a : args) maskValue(a);
-            } else if (locals && args.is_array()) {
-                for (json& a : args) maskIfCode(a);
-            }
+            if ((onCodeVariable || locals) && args.is_array())
+                for (json& a : args) maskValue(a);
             if ((onCodeVariable || locals) && call.contains("result")) maskValue(call["result"]);
             if (locals && call["locals"].is_object())
                 for (auto& [key, value] : call["locals"].items()) {
                     if (value.is_array())
-                        for (json& element : value) maskIfCode(element);
+                        for (json& element : value) maskValue(element);
                     else
-                        maskIfCode(value);
+                        maskValue(value);
                 }
             if (call.contains("shown")) maskLines(call["shown"]);
         }

@@ -49,26 +49,34 @@ public:
     bool isCode(const nlohmann::ordered_json& value) const;
 
     // A line of a trace or of diagnostics. When it names a variable that carries a
-    // code: every number in it as maskTyped masks one, but for the digits of a name
-    // (LinTypeX_00, Pressure1Unit, x80573), and every quoted text in it as a whole as
-    // maskTyped masks it. Any other line as maskEscapes shows it.
+    // code: every reading of it as maskTyped reads a text, but for the names in it
+    // (a letter or _ that no letter, digit or _ comes right before, with the
+    // letters, digits and _ after it: LinTypeX_00, Pressure1Unit, x80573), which
+    // keep their digits, and with each quoted text read as a whole, as typed text.
+    // Any other line as maskEscapes shows it.
     std::string maskLine(std::string_view line) const;
 
-    // `text` the user typed, as a message repeats it: every number in it that
-    // equals a code, in every spelling the value reader takes for a number
-    // (readNumber: decimal with its fraction and exponent, also one that begins or
-    // ends with its point, or 0x hexadecimal), and every run of decimal digits that
-    // does, replaced by the mask, wherever it stands ("80573xyz", "x80573",
-    // "-80573", "0x13ABD", "00x13ABD", ".80573e5", "805730.e-1" all lose the code).
-    // A number that runs into a 0x hexadecimal number ends where that one begins,
-    // and a point right before one (".0x13ABD") stays a point.
+    // `text` as the user typed it or as a message shows it: every span that a
+    // reading takes for a code in force, shown as the mask. The readings: every run
+    // of decimal digits; the number the value reader reads (readNumber: decimal
+    // with its fraction and exponent, also one that begins or ends with its point,
+    // or 0x hexadecimal) from every place where a reader may start one (the first
+    // digit of every run of digits, also inside a hexadecimal number, and a point
+    // before a digit); every 0x with its hexadecimal digits, wherever it starts,
+    // also inside a run of digits; and the digits of a run before such a 0x as a
+    // number of their own. Spans that overlap or touch become one mask; a point
+    // that ends a number stays after it ("80573." is "<access code>."); what the
+    // masks leave is read again until nothing more is a code. So "80573xyz",
+    // "x80573", "-80573", "0x13ABD", "00x13ABD", ".80573e5", "805730.e-1" and
+    // "100x1" all lose the code, while 805730, 80574 and 0x13ABE stay.
     std::string maskTyped(std::string_view text) const;
 
-    // `shown`, a text as an output writes it with backslash escapes (\x05, \u0005,
-    // \\): every number that begins in the digits of an escape, and runs on into
-    // what follows the escape, masked as maskTyped masks it ("\x05" and "6094"
-    // typed one after the other must not show as "\x056094" when 56094 is a code).
-    // Digits elsewhere are left as they are: the escape did not make them.
+    // `shown`, a text as an output writes it with backslash escapes (\x05,
+    // \u0005, \\): every reading that starts in the digits of an escape masked as
+    // maskTyped masks it, and what the masks then leave read again ("\x05" and
+    // "6094" typed one after the other must not show as "\x056094" when 56094 is a
+    // code; nor "\x10" and "x13ABD" as "\x10x13ABD"). Other readings are left as
+    // they are: the escapes did not make them.
     std::string maskEscapes(std::string_view shown) const;
 
     // A value of a code-carrying variable: a number as the outputs write it and a
@@ -83,21 +91,13 @@ public:
     // A method run's record (refhost's method-run JSON, with the run's "trace" when
     // there is one): the arguments and results of builtin calls on code-carrying
     // variables (maskValue; IGetVal's result when `actionVariable` is one), every
-    // local of the MethodLocals hand-overs that equals a code, the committed values
+    // local of the MethodLocals hand-overs (maskValue), the committed values
     // of code-carrying variables (maskValue), and the lines of messages, trace and
     // error (maskLine).
     void maskRun(nlohmann::ordered_json& run, const std::optional<std::string>& actionVariable = std::nullopt) const;
 
 private:
     bool isCodeNumber(double v) const;
-    // Appends the number that starts at `i` (if one does) to `out` as maskTyped
-    // shows it; answers the position after it, or `i` when none starts there.
-    std::size_t maskNumber(std::string_view text, std::size_t i, std::string& out) const;
-    // One step of a scan: the number that starts at `i` as maskNumber appends it,
-    // or else the character at `i`; answers the position after it, always past `i`,
-    // so that every scan reaches the end of its text.
-    std::size_t maskStep(std::string_view text, std::size_t i, std::string& out) const;
-    void maskIfCode(nlohmann::ordered_json& value) const;
     void maskLines(nlohmann::ordered_json& lines) const;
 
     std::vector<std::int32_t> codes_;

@@ -1,8 +1,10 @@
 #include "message.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "mask.h"
 #include "values.h"
@@ -92,27 +94,48 @@ std::size_t characters(std::string_view text) {
     return n;
 }
 
-// Where excerpt cuts `masked` (what was typed, masked, before it is made one
-// line): after the most whole units, each the mask or one character, whose one-line
-// form is at most kShown characters; then back to the start of a run of decimal
-// digits the cut would split, since a run's first digits may be a code.
-std::size_t cutPoint(std::string_view masked) {
+// The length of the unit of `line` (a line as oneLine writes it, masked) that
+// starts at `i`: the mask, an escape (\\, \n, \x1b, \u0085, with the mask that
+// took its last digits: \u00<access code>), or one character.
+std::size_t unitLength(std::string_view line, std::size_t i) {
+    if (line.substr(i).starts_with(kAccessCodeMask)) return kAccessCodeMask.size();
+    if (line[i] == '\\' && i + 1 < line.size()) {
+        // The escape's hexadecimal digits, as many as are left of them: the mask
+        // may have taken them.
+        const std::size_t most = line[i + 1] == 'x' ? 2 : line[i + 1] == 'u' ? 4 : 0;
+        std::size_t end = i + 2;
+        while (end < line.size() && end < i + 2 + most && isHexDigit(line[end])) ++end;
+        // An escape and the mask that took its last digits stay together.
+        if (end < i + 2 + most && line.substr(end).starts_with(kAccessCodeMask)) end += kAccessCodeMask.size();
+        return end - i;
+    }
+    const auto d = decode(line, i);
+    return d ? d->length : 1;
+}
+
+// Where excerpt cuts `line`: after the most whole units whose characters number
+// at most kShown; then, where the cut would split a run of decimal digits (the
+// first digits of a run may be a code), back to the start of the unit in which
+// the run starts.
+std::size_t cutPoint(std::string_view line) {
+    std::vector<std::size_t> starts;  // the start of each unit before the cut
     std::size_t end = 0, shown = 0;
-    std::string piece;
-    while (end < masked.size()) {
-        std::size_t length = kAccessCodeMask.size(), width = kAccessCodeMask.size();
-        if (!masked.substr(end).starts_with(kAccessCodeMask)) {
-            piece.clear();
-            length = showCharacter(masked, end, piece);
-            width = characters(piece);
-        }
+    while (end < line.size()) {
+        const std::size_t length = unitLength(line, end);
+        const std::size_t width = characters(line.substr(end, length));
         if (shown + width > kShown) break;
+        starts.push_back(end);
         shown += width;
         end += length;
     }
-    if (end < masked.size() && isDigit(masked[end]))
-        while (end > 0 && isDigit(masked[end - 1])) --end;
-    return end;
+    if (end == 0 || end == line.size() || !isDigit(line[end - 1]) || !isDigit(line[end])) return end;
+    const std::size_t run = [&] {
+        std::size_t i = end;
+        while (i > 0 && isDigit(line[i - 1])) --i;
+        return i;
+    }();
+    while (!starts.empty() && starts.back() > run) starts.pop_back();
+    return starts.empty() ? 0 : starts.back();
 }
 
 }  // namespace
@@ -124,22 +147,17 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-std::string echo(std::string_view text, const AccessCodeMask& mask) {
-    return mask.maskEscapes(oneLine(mask.maskTyped(text)));
-}
+std::string echo(std::string_view text, const AccessCodeMask& mask) { return mask.maskTyped(oneLine(text)); }
 
 std::string echo(std::string_view text) { return echo(text, AccessCodeMask::inForce()); }
 
 std::string excerpt(std::string_view text, const AccessCodeMask& mask) {
-    const std::string masked = mask.maskTyped(text);
-    const std::string line = mask.maskEscapes(oneLine(masked));
+    const std::string line = echo(text, mask);
     if (characters(line) <= kWhole) return line;
     // The part shown is masked again: cut short, a number can become a code
-    // ("0x13ABD" of "0x13ABD0"). The mask works on the text as typed, so that the
-    // escapes oneLine adds are taken for numbers only where their digits run into
-    // what follows them (maskEscapes).
-    const std::string shown = mask.maskTyped(std::string_view(masked).substr(0, cutPoint(masked)));
-    return mask.maskEscapes(oneLine(shown)) + "... (" + std::to_string(characters(text)) + " characters)";
+    // ("0x13ABD" of "0x13ABD0").
+    const std::string shown = mask.maskTyped(std::string_view(line).substr(0, cutPoint(line)));
+    return shown + "... (" + std::to_string(characters(text)) + " characters)";
 }
 
 std::string excerpt(std::string_view text) { return excerpt(text, AccessCodeMask::inForce()); }

@@ -16,19 +16,20 @@ namespace ddhost {
 std::string oneLine(std::string_view text);
 
 // `text` the user typed, as a message repeats it in whole (a path, which the system
-// bounds): every number in it that equals an access code in force as the mask
-// (AccessCodeMask::maskTyped), on one line (oneLine), where no escape runs into the
-// digits after it to spell a code (AccessCodeMask::maskEscapes). `mask` holds the
-// codes; without it, the codes in force.
+// bounds): on one line (oneLine), and every span of that line that a reading takes
+// for an access code in force shown as the mask (AccessCodeMask::maskTyped): the
+// mask reads the text as it is shown, escapes included, so that an escape's
+// digits and the digits after it ("\x05" and "6094") spell no code either. `mask`
+// holds the codes; without it, the codes in force.
 std::string echo(std::string_view text, const AccessCodeMask& mask);
 std::string echo(std::string_view text);
 
 // `text` the user typed, as a message repeats it: echo, and a text of more than
 // 60 characters cut to its first 40 with the mark "... (N characters)", N being
-// the length of what was typed. A cut never splits a character, an escape, the
-// mask or a run of decimal digits (it stops before the run), and the part shown
-// is masked again, so that no number the cut leaves (0x13ABD of 0x13ABD0) shows a
-// code: such a number shows as the mask.
+// the length of what was typed. A cut never splits a character, an escape or the
+// mask, nor a run of decimal digits (it stops before the run, or before the
+// escape the run starts in), and the part shown is masked again, so that no
+// number the cut leaves (0x13ABD of 0x13ABD0) shows a code.
 std::string excerpt(std::string_view text, const AccessCodeMask& mask);
 std::string excerpt(std::string_view text);
 

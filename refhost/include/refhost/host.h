@@ -250,11 +250,16 @@ public:
     // values first.
     plat::Variant deviceValue(const std::string& name) const;
     void setDeviceValue(const std::string& name, plat::Variant value);
-    // The TypeCode of the registered variable's type as the host holds it, or
-    // nothing when it has none (or `name` is no variable). When the host holds no
-    // type code yet it asks ComputeVarType (a request of its own, listed with the
-    // first-use requests); the variable keeps its computation state.
-    std::optional<std::int32_t> variableTypeCode(const std::string& name);
+    // The TypeCode and the size (in bytes, when set) of the registered variable's
+    // type as the host holds them, or nothing when it has no type code (or `name`
+    // is no variable). When the host holds no type code yet it asks
+    // ComputeVarType (a request of its own, listed with the first-use requests);
+    // the variable keeps its computation state.
+    struct VariableType {
+        std::int32_t typeCode;
+        std::optional<std::int16_t> size;
+    };
+    std::optional<VariableType> variableType(const std::string& name);
     // The registered commands with their HART numbers, in registration order.
     // Commands whose number the host does not know yet are computed first (each a
     // request of its own, with the values as they are: set the values first); a
