@@ -1,7 +1,6 @@
 #include "mask.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <ostream>
@@ -61,6 +60,11 @@ bool mentionsCodeVariable(std::string_view line) {
     return false;
 }
 
+// Whether `v` is one of `codes`.
+bool isOneOf(const std::vector<std::int32_t>& codes, double v) {
+    return std::ranges::any_of(codes, [v](std::int32_t c) { return v == static_cast<double>(c); });
+}
+
 // The spans of a text that read as an access code in force, and the text with
 // each of them shown as the mask. A span is masked when any of these readings
 // takes it for a code:
@@ -92,7 +96,7 @@ public:
     void readFrom(std::size_t from, std::size_t to) {
         std::vector<std::size_t> starts(to - from);
         std::iota(starts.begin(), starts.end(), from);
-        readAt(std::move(starts));
+        readAt(starts);
     }
 
     // Reads from each place of `starts` and masks what is a code; then reads again
@@ -163,16 +167,13 @@ private:
         while (i > 0 && isDigit(shown_[i - 1])) --i;
         return i;
     }
-    bool isCodeValue(double v) const {
-        return std::ranges::any_of(codes_, [v](std::int32_t c) { return v == static_cast<double>(c); });
-    }
     // Whether the decimal digits [from, to) spell a code.
     bool digitsAreCode(std::size_t from, std::size_t to) const {
         while (from < to && shown_[from] == '0') ++from;
         if (to - from > 10) return false;  // beyond every 32-bit code
         std::int64_t v = 0;
         for (std::size_t i = from; i < to; ++i) v = v * 10 + (shown_[i] - '0');
-        return isCodeValue(static_cast<double>(v));
+        return isOneOf(codes_, static_cast<double>(v));
     }
 
     // Masks the spans of `found` (or takes the masks back).
@@ -198,7 +199,7 @@ private:
         if (runStart || pointStart || hexStart) {
             const NumberText n = readNumber(shown_, p);
             if (n.end > p)
-                found.push_back({p, shown_[n.end - 1] == '.' ? n.end - 1 : n.end, n.value && isCodeValue(*n.value)});
+                found.push_back({p, shown_[n.end - 1] == '.' ? n.end - 1 : n.end, n.value && isOneOf(codes_, *n.value)});
         }
     }
 
@@ -277,10 +278,7 @@ AccessCodeMask AccessCodeMask::inForce() {
     return AccessCodeMask(rules::ResolveAccessCodes(std::getenv(rules::kAccessCodesVariable), silent));
 }
 
-bool AccessCodeMask::isCodeNumber(double v) const {
-    if (!std::isfinite(v)) return false;
-    return std::ranges::any_of(codes_, [v](std::int32_t c) { return v == static_cast<double>(c); });
-}
+bool AccessCodeMask::isCodeNumber(double v) const { return isOneOf(codes_, v); }
 
 bool AccessCodeMask::isCode(const json& v) const {
     if (v.is_number_integer() || v.is_number_unsigned() || v.is_number_float()) return isCodeNumber(v.get<double>());
@@ -341,7 +339,7 @@ std::string AccessCodeMask::maskEscapes(std::string_view shown) const {
         const std::size_t end = std::min(shown.size(), i + (kind == 'x' ? 2 : 4));
         for (; i < end && isHexDigit(shown[i]); ++i) starts.push_back(i);
     }
-    readings.readAt(std::move(starts));
+    readings.readAt(starts);
     return readings.text();
 }
 
